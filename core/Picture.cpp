@@ -1,0 +1,283 @@
+#include "Picture.h"
+
+#include "ArtworkCatalogue.h"
+#include "BmpCodec.h"
+#include "EditorError.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+namespace torvanel {
+
+namespace {
+
+const std::shared_ptr<const Bitmap>& emptyBitmap()
+{
+    static const auto empty = std::make_shared<const Bitmap>();
+    return empty;
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::string& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw EditorError::cannotOpen(path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw EditorError::cannotOpen(path);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        throw EditorError::streamRead();
+    return bytes;
+}
+
+// Scanline flood fill over any pixel access: `matches(x, y)` tells whether a
+// pixel still has the colour being replaced, `paint(y, left, right)` repaints
+// an inclusive span so that it no longer matches.
+template <typename Matches, typename Paint>
+void scanlineFill(int width, int height, int x, int y, Matches matches, Paint paint)
+{
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        if (!matches(sx, sy))
+            continue;
+        int left = sx, right = sx;
+        while (left > 0 && matches(left - 1, sy))
+            --left;
+        while (right + 1 < width && matches(right + 1, sy))
+            ++right;
+        paint(sy, left, right);
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= height)
+                continue;
+            for (int nx = left; nx <= right;) {
+                if (!matches(nx, ny)) {
+                    ++nx;
+                    continue;
+                }
+                seeds.emplace_back(nx, ny);
+                while (nx <= right && matches(nx, ny))
+                    ++nx;
+            }
+        }
+    }
+}
+
+// The same for an 8-bit picture in which exactly one byte value matches:
+// spans are found a word at a time, which keeps a whole-picture fill close
+// to the speed of clearing memory.
+void fillByteRuns(Bitmap& b, int x, int y, std::uint8_t old, std::uint8_t paint)
+{
+    const int width = b.width;
+    const std::uint64_t pattern = 0x0101010101010101ull * old;
+    auto runEnd = [&](const std::uint8_t* row, int from, int limit) {  // first index >= from not equal to old
+        while (from + 8 <= limit) {
+            std::uint64_t word;
+            std::memcpy(&word, row + from, 8);
+            if (word != pattern)
+                break;
+            from += 8;
+        }
+        while (from < limit && row[from] == old)
+            ++from;
+        return from;
+    };
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        std::uint8_t* row = b.row(sy);
+        if (row[sx] != old)
+            continue;
+        int left = sx;
+        while (left > 0 && row[left - 1] == old)
+            --left;
+        const int end = runEnd(row, sx, width);
+        std::memset(row + left, paint, static_cast<std::size_t>(end - left));
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= b.height)
+                continue;
+            const std::uint8_t* next = b.row(ny);
+            for (int nx = left; nx < end;) {
+                const void* hit = std::memchr(next + nx, old, static_cast<std::size_t>(end - nx));
+                if (!hit)
+                    break;
+                nx = static_cast<int>(static_cast<const std::uint8_t*>(hit) - next);
+                seeds.emplace_back(nx, ny);
+                nx = runEnd(next, nx, end);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Picture::Picture() : content_(emptyBitmap()) {}
+
+void Picture::setContent(Bitmap bitmap)
+{
+    content_ = std::make_shared<const Bitmap>(std::move(bitmap));
+}
+
+void Picture::Assign(const Picture& source) { content_ = source.content_; }
+
+void Picture::LoadFromBytes(std::span<const std::uint8_t> file) { setContent(decodeBmp(file)); }
+
+void Picture::LoadFromFile(const std::string& path) { LoadFromBytes(readWholeFile(path)); }
+
+void Picture::LoadFromResourceName(std::string_view name)
+{
+    const auto bytes = artwork::picture(name);
+    if (!bytes)
+        throw EditorError::resourceNotFound(name);
+    LoadFromBytes(*bytes);
+}
+
+Bitmap& Picture::modify()
+{
+    if (content_.use_count() > 1)
+        content_ = std::make_shared<const Bitmap>(*content_);
+    // Sole owner now: the content is ours to change.
+    auto& bitmap = const_cast<Bitmap&>(*content_);
+    bitmap.importantColours = 0;
+    return bitmap;
+}
+
+std::optional<Rgb> Picture::Pixels(int x, int y) const
+{
+    const Bitmap& b = *content_;
+    if (x < 0 || y < 0 || x >= b.width || y >= b.height)
+        return std::nullopt;
+    PixelCodec codec(b);
+    return codec.colourOf(codec.native(b, x, y));
+}
+
+void Picture::Draw(int x, int y, const Picture& source)
+{
+    const std::shared_ptr<const Bitmap> keep = source.content_;  // the source may be this picture
+    const Bitmap& src = *keep;
+    const int left = std::max(0, x), top = std::max(0, y);
+    const int right = std::min(Width(), x + src.width), bottom = std::min(Height(), y + src.height);
+    if (src.empty() || left >= right || top >= bottom)
+        return;
+
+    const PixelCodec from(src);
+    std::optional<Rgb> key;
+    if (source.Transparent)
+        key = source.TransparentMode == TransparencyKind::tmFixed ? source.TransparentColor
+                                                                   : from.colourOf(from.native(src, 0, src.height - 1));
+
+    Bitmap& dst = modify();
+    const PixelCodec to(dst);
+    constexpr std::int64_t kSkip = -1;
+    auto convert = [&](std::uint32_t native) -> std::int64_t {
+        const Rgb c = from.colourOf(native);
+        return key && c == *key ? kSkip : static_cast<std::int64_t>(to.nativeFor(c));
+    };
+
+    if (src.indexed()) {
+        std::array<std::int64_t, 256> lookup{};
+        for (std::uint32_t i = 0; i < (1u << src.bitsPerPixel); ++i)
+            lookup[i] = convert(i);
+        for (int ty = top; ty < bottom; ++ty) {
+            std::uint8_t* row = dst.row(ty);
+            for (int tx = left; tx < right; ++tx) {
+                const std::int64_t v = lookup[from.native(src, tx - x, ty - y)];
+                if (v == kSkip)
+                    continue;
+                if (dst.bitsPerPixel == 8)
+                    row[tx] = static_cast<std::uint8_t>(v);
+                else
+                    to.setNative(dst, tx, ty, static_cast<std::uint32_t>(v));
+            }
+        }
+        return;
+    }
+    std::unordered_map<std::uint32_t, std::int64_t> seen;
+    for (int ty = top; ty < bottom; ++ty)
+        for (int tx = left; tx < right; ++tx) {
+            const std::uint32_t native = from.native(src, tx - x, ty - y);
+            auto it = seen.find(native);
+            if (it == seen.end())
+                it = seen.emplace(native, convert(native)).first;
+            if (it->second != kSkip)
+                to.setNative(dst, tx, ty, static_cast<std::uint32_t>(it->second));
+        }
+}
+
+void Picture::fillSpan(Bitmap& b, int y, int left, int right, std::uint32_t native) const
+{
+    if (b.bitsPerPixel == 8) {
+        std::memset(b.row(y) + left, static_cast<int>(native), static_cast<std::size_t>(right - left));
+        return;
+    }
+    const PixelCodec codec(b);
+    for (int x = left; x < right; ++x)
+        codec.setNative(b, x, y, native);
+}
+
+void Picture::FillRect(int left, int top, int right, int bottom)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, Width());
+    bottom = std::min(bottom, Height());
+    if (Brush.Style() == BrushStyle::bsClear || left >= right || top >= bottom)
+        return;
+    Bitmap& b = modify();
+    const std::uint32_t native = PixelCodec(b).nativeFor(Brush.Color());
+    for (int y = top; y < bottom; ++y)
+        fillSpan(b, y, left, right, native);
+}
+
+void Picture::Rectangle(int left, int top, int right, int bottom)
+{
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    FillRect(left + 1, top + 1, right - 1, bottom - 1);
+    const SurfaceBrush brush = Brush;
+    Brush = SurfaceBrush{};
+    Brush.SetColor(Pen.Color);
+    FillRect(left, top, right, top + 1);
+    FillRect(left, bottom - 1, right, bottom);
+    FillRect(left, top, left + 1, bottom);
+    FillRect(right - 1, top, right, bottom);
+    Brush = brush;
+}
+
+void Picture::FloodFill(int x, int y, Rgb color)
+{
+    const Bitmap& current = *content_;
+    if (x < 0 || y < 0 || x >= current.width || y >= current.height || Brush.Style() == BrushStyle::bsClear)
+        return;
+    const PixelCodec codec(current);
+    const std::uint32_t paint = codec.nativeFor(Brush.Color());
+    if (codec.colourOf(paint) == color || codec.colourOf(codec.native(current, x, y)) != color)
+        return;  // nothing to fill, or painting would not change the colour
+
+    Bitmap& b = modify();
+    if (b.bitsPerPixel == 8) {
+        std::vector<std::uint8_t> matching;
+        for (std::uint32_t i = 0; i < 256; ++i)
+            if (codec.colourOf(i) == color)
+                matching.push_back(static_cast<std::uint8_t>(i));
+        if (matching.size() == 1) {
+            fillByteRuns(b, x, y, matching.front(), static_cast<std::uint8_t>(paint));
+            return;
+        }
+    }
+    scanlineFill(
+        b.width, b.height, x, y,
+        [&](int px, int py) { return codec.colourOf(codec.native(b, px, py)) == color; },
+        [&](int py, int left, int right) { fillSpan(b, py, left, right + 1, paint); });
+}
+
+}  // namespace torvanel

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Rgb.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace torvanel {
+
+// How the see-through colour of a picture is chosen: the fixed
+// TransparentColor, or the colour of the picture's bottom-left pixel.
+enum class TransparencyKind { tmAuto, tmFixed };
+
+enum class BrushStyle { bsSolid, bsClear };
+
+// The fill of the drawing surface. Choosing a colour makes a clear brush
+// solid again, so a fill after an outline always paints.
+class SurfaceBrush {
+public:
+    Rgb Color() const { return color_; }
+    void SetColor(Rgb color)
+    {
+        color_ = color;
+        if (style_ == BrushStyle::bsClear)
+            style_ = BrushStyle::bsSolid;
+    }
+    BrushStyle Style() const { return style_; }
+    void SetStyle(BrushStyle style) { style_ = style; }
+
+private:
+    Rgb color_ = kWhite;
+    BrushStyle style_ = BrushStyle::bsSolid;
+};
+
+struct SurfacePen {
+    Rgb Color = kBlack;
+};
+
+// A raster picture with its drawing surface. Copies share their pixels until
+// one side draws, so taking an undo copy costs nothing up front.
+class Picture {
+public:
+    Picture();
+
+    int Width() const { return content_->width; }
+    int Height() const { return content_->height; }
+    const Bitmap& content() const { return *content_; }
+
+    // Replace the content (size, format, colour table, pixels); the
+    // transparency settings and the surface's brush and pen stay.
+    void setContent(Bitmap bitmap);
+    void Assign(const Picture& source);
+    void LoadFromBytes(std::span<const std::uint8_t> file);
+    void LoadFromFile(const std::string& path);
+    // Loads the built-in picture of that name; an unknown name throws
+    // "Ressource NAME nicht gefunden" and leaves the picture as it was.
+    void LoadFromResourceName(std::string_view name);
+
+    // Draws `source` at its own size with its top-left pixel at (x, y),
+    // clipped to this picture and honouring the source's transparency.
+    void Draw(int x, int y, const Picture& source);
+
+    // The colour at (x, y); nothing for a point outside the picture.
+    std::optional<Rgb> Pixels(int x, int y) const;
+
+    void FillRect(int left, int top, int right, int bottom);
+    void Rectangle(int left, int top, int right, int bottom);
+    // Paints with the brush every pixel of exactly `color` that is reachable
+    // from (x, y) through horizontal and vertical neighbours of that colour.
+    void FloodFill(int x, int y, Rgb color);
+
+    bool Transparent = false;
+    Rgb TransparentColor = kWhite;
+    TransparencyKind TransparentMode = TransparencyKind::tmAuto;
+    SurfaceBrush Brush;
+    SurfacePen Pen;
+
+private:
+    Bitmap& modify();
+    void fillSpan(Bitmap& b, int y, int left, int right, std::uint32_t native) const;
+
+    std::shared_ptr<const Bitmap> content_;
+};
+
+}  // namespace torvanel

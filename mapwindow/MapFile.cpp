@@ -1,0 +1,31 @@
+#include "MapFile.h"
+
+#include "BmpCodec.h"
+#include "EditorError.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace torvanel {
+
+void saveMapFile(const Picture& map, const QString& path)
+{
+    const std::string shownPath = path.toStdString();
+    // A file marked read-only is refused even where the system would let us
+    // replace it (as the superuser, or by renaming over it).
+    const QFileInfo target(path);
+    if (target.isDir() || (target.exists() && !(target.permissions() & QFileDevice::WriteOwner)))
+        throw EditorError::cannotCreate(shownPath);
+
+    const std::vector<std::uint8_t> bytes = encodeBmp(map.content());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EditorError::cannotCreate(shownPath);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit())
+        throw EditorError::streamWrite();
+}
+
+void openMapFile(Picture& map, const QString& path) { map.LoadFromFile(path.toStdString()); }
+
+}  // namespace torvanel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <QString>
+
+namespace torvanel {
+
+// Writes the map picture as a bitmap file. The bytes go to a temporary file
+// beside the target, which replaces the target only once everything has been
+// written, so a failing save never destroys the map saved before.
+// Throws EditorError: "Datei %s kann nicht erstellt werden" when the file
+// cannot be created (bad path, read-only file, no access), and
+// "Stream-Write-Fehler" when writing fails midway.
+void saveMapFile(const Picture& map, const QString& path);
+
+// Reads a bitmap file into the picture; on failure the picture is unchanged.
+void openMapFile(Picture& map, const QString& path);
+
+}  // namespace torvanel

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with tests and runs them all: once as
+# built for use, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANEL_WERROR=ON > /dev/null
+cmake --build build/test
+ctest --test-dir build/test --output-on-failure -j2
+
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_WERROR=ON \
+      -DTORVANEL_SANITIZE=ON -DTORVANEL_GUI=OFF > /dev/null
+cmake --build build/sanitize
+ctest --test-dir build/sanitize --output-on-failure -j2

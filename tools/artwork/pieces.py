@@ -1,0 +1,988 @@
+"""Doors, traps, markers, numbers and the other single pieces of the palette.
+
+Only the base drawings are made here; build.py turns them into the other
+sides and positions. Pieces that sit on a grid line are drawn so that their
+door part straddles that line wherever the turned views are placed.
+"""
+
+import math
+
+from canvas import Canvas, K, S, G, B, W, FONT5X7
+
+
+def _glyphs(spec):
+    """A font from blocks of text rows; the first line of a block is the
+    character itself. Rows may differ in width between glyphs."""
+    glyphs = {}
+    for block in spec.strip().split('\n\n'):
+        lines = [l.strip() for l in block.strip().splitlines()]
+        rows = lines[1:]
+        if len({len(r) for r in rows}) != 1:
+            raise ValueError(f'glyph {lines[0]} has ragged rows')
+        glyphs[lines[0][0]] = rows
+    return glyphs
+
+
+# Large bold glyphs for the numbered markers and the circled letters: they
+# have to be readable at a glance on a board full of other pieces.
+BOLD = _glyphs('''
+0
+..######..
+.########.
+###....###
+###....###
+###...####
+###...####
+###..#####
+###.##.###
+###.##.###
+#####..###
+####...###
+####...###
+###....###
+###....###
+.########.
+..######..
+
+1
+...###..
+..####..
+.#####..
+###.##..
+...###..
+...###..
+...###..
+...###..
+...###..
+...###..
+...###..
+...###..
+...###..
+...###..
+.#######
+.#######
+
+2
+..######..
+.########.
+###....###
+###....###
+.......###
+.......###
+......###.
+.....###..
+....###...
+...###....
+..###.....
+.###......
+###.......
+###.......
+##########
+##########
+
+3
+..######..
+.########.
+###....###
+.......###
+.......###
+.......###
+...######.
+...######.
+.......###
+.......###
+.......###
+.......###
+###....###
+###....###
+.########.
+..######..
+
+4
+......###.
+.....####.
+.....####.
+....#####.
+...##.###.
+...##.###.
+..##..###.
+.##...###.
+.##...###.
+##....###.
+##########
+##########
+......###.
+......###.
+......###.
+......###.
+
+5
+##########
+##########
+###.......
+###.......
+###.......
+########..
+#########.
+.......###
+.......###
+.......###
+.......###
+.......###
+###....###
+###....###
+.########.
+..######..
+
+6
+...######.
+..#######.
+.###......
+###.......
+###.......
+###.......
+########..
+#########.
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+.########.
+..######..
+
+7
+##########
+##########
+.......###
+.......###
+......###.
+......###.
+.....###..
+.....###..
+....###...
+....###...
+...###....
+...###....
+...###....
+...###....
+...###....
+...###....
+
+8
+..######..
+.########.
+###....###
+###....###
+###....###
+###....###
+.########.
+.########.
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+.########.
+..######..
+
+9
+..######..
+.########.
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+.#########
+..########
+.......###
+.......###
+.......###
+......###.
+.#######..
+.######...
+
+A
+...####...
+..######..
+.###..###.
+###....###
+###....###
+###....###
+###....###
+###....###
+##########
+##########
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+
+B
+########..
+#########.
+###....###
+###....###
+###....###
+###...###.
+########..
+########..
+###...###.
+###....###
+###....###
+###....###
+###....###
+###....###
+#########.
+########..
+
+C
+..#######.
+.#########
+###.....##
+###.......
+###.......
+###.......
+###.......
+###.......
+###.......
+###.......
+###.......
+###.......
+###.......
+###.....##
+.#########
+..#######.
+
+D
+#######...
+########..
+###...###.
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+###...###.
+########..
+#######...
+''')
+
+# Medium bold capitals that fit inside the star bursts.
+MEDIUM = _glyphs('''
+A
+..####..
+.######.
+###..###
+##....##
+##....##
+##....##
+########
+########
+##....##
+##....##
+##....##
+
+B
+#######.
+########
+##....##
+##....##
+#######.
+#######.
+##....##
+##....##
+##....##
+########
+#######.
+''')
+
+
+def _text_size(string, font, spacing):
+    width = sum(len(font[ch][0]) for ch in string) + spacing * (len(string) - 1)
+    return width, len(font[string[0]])
+
+
+def centred_text(c, string, font, spacing=2, colour=K, cx=None, cy=None):
+    """Centre a string on (cx, cy), by default the middle of the canvas."""
+    w, h = _text_size(string, font, spacing)
+    cx = c.width / 2 if cx is None else cx
+    cy = c.height / 2 if cy is None else cy
+    c.text(int(round(cx - w / 2)), int(round(cy - h / 2)), string, colour, font, spacing)
+
+
+def key_corners(c, radius=1):
+    """Make the corners see-through, cut off diagonally."""
+    for y in range(radius):
+        for x in range(radius - y):
+            for px, py in ((x, y), (c.width - 1 - x, y), (x, c.height - 1 - y),
+                           (c.width - 1 - x, c.height - 1 - y)):
+                c.set(px, py, B)
+
+
+def round_rect(c, x0, y0, x1, y1, r, outline=K, fill=None):
+    """Rectangle with quarter-circle corners of radius r (pixel centres)."""
+    def member(x, y):
+        for cx, cy in ((x0 + r, y0 + r), (x1 - r, y0 + r), (x0 + r, y1 - r), (x1 - r, y1 - r)):
+            if (x < x0 + r or x > x1 - r) and (y < y0 + r or y > y1 - r):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r + r:
+                    return x0 <= x <= x1 and y0 <= y <= y1
+        if (x < x0 + r or x > x1 - r) and (y < y0 + r or y > y1 - r):
+            return False
+        return x0 <= x <= x1 and y0 <= y <= y1
+
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if not member(x, y):
+                continue
+            edge = not (member(x - 1, y) and member(x + 1, y)
+                        and member(x, y - 1) and member(x, y + 1))
+            if edge and outline is not None:
+                c.set(x, y, outline)
+            elif not edge and fill is not None:
+                c.set(x, y, fill)
+
+
+class Rng:
+    """A tiny fixed generator so that every build draws the same rubble."""
+
+    def __init__(self, seed):
+        self.state = seed & 0x7FFFFFFF
+
+    def next(self):
+        self.state = (self.state * 1103515245 + 12345) & 0x7FFFFFFF
+        return self.state >> 8
+
+    def below(self, n):
+        return self.next() % n
+
+
+def scatter(rng, x0, y0, x1, y1, pitch):
+    """Points on a jittered grid: even cover without visible rows."""
+    points = []
+    y = y0
+    row = 0
+    while y <= y1:
+        x = x0 + (pitch // 2 if row % 2 else 0)
+        while x <= x1:
+            points.append((x + rng.below(pitch // 2 + 1) - pitch // 4,
+                           y + rng.below(pitch // 2 + 1) - pitch // 4))
+            x += pitch
+        y += pitch * 4 // 5
+        row += 1
+    return points
+
+
+def stones(c, seeds, tones, inside=None, stretch=(1, 1)):
+    """Fill with packed stones: each pixel belongs to its nearest seed, the
+    border between two stones is a black line, and each stone is lit from
+    the top left (white rim), shaded to the bottom right (grey rim) and
+    filled with its own tone. `inside(x, y)` limits the area drawn."""
+    sx, sy = stretch
+    w, h = c.width, c.height
+    cell = 12
+    buckets = {}
+    for i, (x, y) in enumerate(seeds):
+        buckets.setdefault((x // cell, y // cell), []).append(i)
+    owner = [[-1] * w for _ in range(h)]
+    for y in range(h):
+        for x in range(w):
+            if inside and not inside(x, y):
+                continue
+            best, bi = None, -1
+            bx, by = x // cell, y // cell
+            for ny in range(by - 2, by + 3):
+                for nx in range(bx - 2, bx + 3):
+                    for i in buckets.get((nx, ny), ()):
+                        px, py = seeds[i]
+                        d = sx * (px - x) ** 2 + sy * (py - y) ** 2
+                        if best is None or d < best:
+                            best, bi = d, i
+            owner[y][x] = bi
+
+    def at(x, y):
+        return owner[y][x] if 0 <= x < w and 0 <= y < h else -1
+
+    edge = [[False] * w for _ in range(h)]
+    for y in range(h):
+        for x in range(w):
+            o = owner[y][x]
+            if o < 0:
+                continue
+            if (at(x + 1, y) not in (o, -1) or at(x, y + 1) not in (o, -1)):
+                edge[y][x] = True
+    for y in range(h):
+        for x in range(w):
+            o = owner[y][x]
+            if o < 0:
+                continue
+            if edge[y][x]:
+                c.set(x, y, K)
+                continue
+            tone = tones[o % len(tones)] if isinstance(tones, (list, tuple)) else tones(o)
+            lit = (at(x - 1, y) != o or at(x, y - 1) != o
+                   or (y > 0 and edge[y - 1][x]) or (x > 0 and edge[y][x - 1]))
+            dark = ((x + 1 < w and edge[y][x + 1]) or (y + 1 < h and edge[y + 1][x])
+                    or at(x + 1, y) != o or at(x, y + 1) != o)
+            if dark and tone != K:
+                c.set(x, y, G if tone in (S, W) else K)
+            elif lit and tone in (S, G):
+                c.set(x, y, W if tone == S else S)
+            else:
+                c.set(x, y, tone)
+    return owner
+
+
+# --- doors --------------------------------------------------------------
+
+def wooden_door():
+    c = Canvas(18, 30, W)
+    c.rect(0, 0, 17, 29, K)
+    # Three planks with their seams and a little grain.
+    for x in (6, 11):
+        c.vline(x, 1, 28, G)
+    for x, y0, y1 in ((3, 3, 8), (2, 12, 15), (4, 17, 20), (8, 3, 6), (9, 11, 17),
+                      (8, 20, 23), (14, 9, 13), (13, 16, 19), (15, 25, 27), (3, 25, 27)):
+        c.vline(x, y0, y1, S)
+    # Strap hinges from the hinge side, each ending in a rounded tip.
+    for y in (5, 23):
+        c.fill_rect(1, y, 12, y + 1, K)
+        c.vline(13, y, y + 1, K)
+        c.set(14, y, K)
+        c.set(14, y + 1, K)
+        c.set(3, y, S)
+        c.set(9, y, S)
+    # Ring handle on the opening side.
+    c.rect(13, 13, 15, 16, K)
+    c.set(13, 13, W)
+    c.set(15, 13, W)
+    c.set(14, 14, W)
+    c.set(14, 15, W)
+    key_corners(c)
+    return c
+
+
+def portcullis_door():
+    """Iron lattice: black uprights, riveted cross bars, white openings."""
+    c = Canvas(18, 30, W)
+    bars_x = (0, 1, 5, 6, 11, 12, 16, 17)
+    bars_y = (0, 1, 7, 8, 14, 15, 21, 22, 28, 29)
+    for y in range(30):
+        for x in range(18):
+            if x in bars_x:
+                c.set(x, y, K)
+            elif y in bars_y:
+                c.set(x, y, G)
+    # Cross bars get a black edge so they read as flat iron straps.
+    for y0 in (0, 7, 14, 21, 28):
+        c.hline(0, 17, y0, K)
+        c.hline(0, 17, y0 + 1, G)
+        for x in (0, 1, 5, 6, 11, 12, 16, 17):
+            c.set(x, y0 + 1, K)
+    c.hline(0, 17, 29, K)
+    # Rivets where the bars cross.
+    for y0 in (7, 14, 21):
+        for x in (5, 11):
+            c.set(x + (1 if x == 5 else 0), y0 + 1, S)
+    # Pointed feet of the uprights in the openings of the lowest row.
+    for x in (3, 8, 9, 14):
+        c.set(x, 27, G)
+    key_corners(c)
+    return c
+
+
+def stone_slab():
+    c = Canvas(18, 30, B)
+    round_rect(c, 0, 0, 17, 29, 2, K, S)
+    # Bevel: lit along the top and left, shaded along the bottom and right.
+    c.hline(2, 15, 1, W)
+    c.vline(1, 2, 27, W)
+    c.hline(2, 16, 28, G)
+    c.vline(16, 2, 27, G)
+    # Cracks and pits in the stone.
+    for x0, y0, x1, y1 in ((4, 5, 7, 9), (7, 9, 6, 13), (7, 9, 10, 11),
+                           (12, 18, 10, 22), (10, 22, 11, 25), (4, 21, 6, 23)):
+        c.line(x0, y0, x1, y1, K)
+    for x, y in ((11, 5), (12, 6), (3, 15), (13, 13), (8, 17), (14, 24), (5, 26)):
+        c.set(x, y, G)
+    c.set(11, 4, W)
+    c.set(2, 14, W)
+    return c
+
+
+# --- secret door, entries, exits ------------------------------------------
+
+def secret_door_marker():
+    c = Canvas(30, 30, B)
+    # A hatched stretch of wall along the left side.
+    c.rect(0, 1, 4, 28, K)
+    for y in range(2, 28):
+        for x in range(1, 4):
+            c.set(x, y, K if (x + y) % 4 == 0 else W)
+    # A small plate with an S beside it.
+    round_rect(c, 6, 10, 16, 19, 2, K, W)
+    c.text(9, 11, 'S', K, FONT5X7)
+    c.hline(8, 14, 18, S)
+    return c
+
+
+def small_door(c, x0, y0, x1, y1):
+    """An upright door of two planks with hinge straps, for the entries."""
+    c.fill_rect(x0, y0, x1, y1, W)
+    c.rect(x0, y0, x1, y1, K)
+    mid = (x0 + x1) // 2
+    c.vline(mid, y0 + 1, y1 - 1, G)
+    for y in (y0 + 4, y1 - 4):
+        c.hline(x0 + 1, x1 - 2, y, K)
+    c.set(x1 - 2, (y0 + y1) // 2, K)
+    c.set(x1 - 2, (y0 + y1) // 2 + 1, K)
+    # Door frame stones above and below, in the wall.
+    c.fill_rect(x0 - 1, y0 - 2, x1 + 1, y0 - 1, K)
+    c.fill_rect(x0 - 1, y1 + 1, x1 + 1, y1 + 2, K)
+
+
+def door_with_arrow(inwards):
+    c = Canvas(35, 30, B)
+    small_door(c, 21, 3, 29, 26)
+    if inwards:
+        # Pointing at the door: the way in.
+        pts = [(1, 11), (10, 11), (10, 5), (19, 14), (19, 15), (10, 24), (10, 18), (1, 18)]
+        fill = G
+    else:
+        # Pointing away: the way out.
+        pts = [(18, 11), (9, 11), (9, 5), (0, 14), (0, 15), (9, 24), (9, 18), (18, 18)]
+        fill = W
+    c.polygon(pts, outline=K, fill=fill)
+    c.polygon(pts, outline=K)
+    if not inwards:
+        # Motion dashes behind the tail of the exit arrow.
+        pass
+    return c
+
+
+# --- traps ----------------------------------------------------------------
+
+def pit():
+    c = Canvas(30, 30, B)
+    round_rect(c, 0, 0, 29, 29, 4, K, S)
+    # Rim of dressed stones around the hole.
+    rng = Rng(7)
+    seeds = scatter(rng, 2, 2, 28, 28, 7)
+
+    def rim(x, y):
+        return 1 <= x <= 28 and 1 <= y <= 28 and not (7 <= x <= 22 and 7 <= y <= 22) \
+            and c.get(x, y) != B
+    stones(c, seeds, [S, W, S, S, W], rim)
+    round_rect(c, 0, 0, 29, 29, 4, K)
+    # The hole: its far walls in grey, falling away into black.
+    c.fill_rect(6, 6, 23, 23, K)
+    c.fill_rect(7, 7, 22, 9, G)
+    c.fill_rect(7, 7, 9, 22, G)
+    c.hline(8, 21, 10, G)
+    c.vline(10, 8, 21, G)
+    for i in range(7, 11):
+        c.set(i, i, K)
+    c.hline(7, 22, 7, S)
+    c.vline(7, 7, 22, S)
+    return c
+
+
+def spear_trap():
+    c = Canvas(30, 30, B)
+    # A floor slot from which the spears strike upwards.
+    c.fill_rect(1, 24, 28, 28, K)
+    c.fill_rect(2, 25, 27, 27, G)
+    c.hline(2, 27, 25, S)
+    for cx, top in ((6, 6), (14, 1), (23, 6)):
+        # Shaft (two pixels, lit on the left).
+        c.fill_rect(cx - 1, top + 9, cx + 2, 26, K)
+        c.vline(cx, top + 10, 26, S)
+        c.vline(cx + 1, top + 10, 26, G)
+        # Leaf-shaped head.
+        head = [(cx, top), (cx + 1, top), (cx + 4, top + 6), (cx + 1, top + 10),
+                (cx, top + 10), (cx - 3, top + 6)]
+        c.polygon(head, outline=K, fill=W)
+        c.vline(cx, top + 2, top + 8, S)
+        c.vline(cx + 1, top + 2, top + 8, G)
+        # Cross guard below the head.
+        c.hline(cx - 2, cx + 3, top + 11, K)
+    return c
+
+
+def small_arrow():
+    c = Canvas(30, 30, B)
+    # Shaft
+    c.hline(5, 21, 14, K)
+    c.hline(5, 21, 15, K)
+    # Head
+    c.polygon([(20, 10), (27, 14), (27, 15), (20, 19)], outline=K, fill=K)
+    c.line(21, 12, 24, 14, S)
+    # Fletching: two pairs of feathers slanting back.
+    for x in (3, 7):
+        c.line(x, 10, x + 3, 13, K)
+        c.line(x, 19, x + 3, 16, K)
+        c.line(x + 1, 10, x + 4, 13, G)
+        c.line(x + 1, 19, x + 4, 16, G)
+    c.vline(2, 13, 16, K)
+    return c
+
+
+def falling_block():
+    c = Canvas(30, 30, W)
+    rng = Rng(31)
+    # Loose rubble scattered on the floor first, then the block over it.
+    for x, y, r in ((3, 4, 2), (26, 3, 2), (2, 25, 3), (26, 26, 2), (14, 27, 1),
+                    (27, 14, 1), (8, 27, 1), (2, 14, 1), (21, 2, 1)):
+        c.ellipse(x - r, y - r, x + r, y + r, K, G)
+    # The fallen block in a slight perspective: top face and two sides.
+    c.polygon([(7, 5), (22, 5), (25, 8), (25, 24), (10, 24), (7, 21)], outline=K, fill=G)
+    c.fill_rect(8, 6, 21, 20, S)
+    c.rect(7, 5, 22, 21, K)
+    c.line(22, 21, 25, 24, K)
+    c.hline(8, 21, 6, W)
+    c.vline(8, 6, 20, W)
+    # Cracks from the impact.
+    c.line(12, 9, 15, 13, K)
+    c.line(15, 13, 14, 17, K)
+    c.line(15, 13, 19, 14, K)
+    # Dust spurting from under the edges.
+    for x, y in ((5, 8), (4, 11), (5, 18), (27, 10), (28, 20), (12, 26), (20, 27)):
+        c.set(x, y, G)
+    del rng
+    return c
+
+
+def rubble(width, height, seed):
+    """A heap of packed stones covering the whole area."""
+    c = Canvas(width, height, K)
+    rng = Rng(seed)
+    seeds = scatter(rng, 0, 0, width + 2, height + 2, 7)
+    tones = [S, W, S, G, S, W, G, S]
+    stones(c, seeds, tones)
+    return c
+
+
+# --- stairs ---------------------------------------------------------------
+
+def stairway():
+    c = Canvas(62, 62, K)
+    steps = 9
+    # Step edges close up as the stair goes down: depth gives narrower treads.
+    ys = [0]
+    depth = 9
+    for i in range(steps):
+        ys.append(ys[-1] + depth)
+        depth = max(4, depth - 1)
+    scale = 60 / ys[-1]
+    ys = [int(round(v * scale)) for v in ys]
+    tones = [W, W, W, S, S, S, G, G, G]
+    for i in range(steps):
+        y0, y1 = ys[i], ys[i + 1] - 1
+        inset = 2 + i * 2
+        tone = tones[i]
+        c.fill_rect(inset, y0, 61 - inset, y1, tone)
+        c.hline(inset, 61 - inset, y1, K)
+        # Lit nosing on the front edge of the tread.
+        if tone != W:
+            c.hline(inset, 61 - inset, y0, W if tone == S else S)
+        # Side walls: hatched stone sloping in.
+        for y in range(y0, y1 + 1):
+            for x in range(0, inset):
+                c.set(x, y, S if (x + y) % 3 else G)
+                c.set(61 - x, y, S if (x - y) % 3 else G)
+        c.vline(inset - 1, y0, y1, K)
+        c.vline(62 - inset, y0, y1, K)
+    c.fill_rect(0, 60, 61, 61, K)
+    c.rect(0, 0, 61, 61, K)
+    return c
+
+
+# --- markers --------------------------------------------------------------
+
+def circled_letter(letter):
+    c = Canvas(30, 30, B)
+    c.ellipse(0, 0, 29, 29, outline=K, fill=K)
+    c.ellipse(2, 2, 27, 27, outline=G, fill=W)
+    centred_text(c, letter, BOLD)
+    return c
+
+
+def letter_x():
+    c = Canvas(30, 30, B)
+    # Thick black strokes with a white halo so the X stands out on any square.
+    for y in range(30):
+        for x in range(30):
+            d = min(abs(x - y), abs(x + y - 29))
+            if d <= 2 and 2 <= x <= 27 and 2 <= y <= 27:
+                c.set(x, y, K)
+            elif d <= 4 and 1 <= x <= 28 and 1 <= y <= 28:
+                c.set(x, y, W)
+    return c
+
+
+def number(n):
+    c = Canvas(30, 30, W)
+    centred_text(c, str(n), BOLD, spacing=2, cy=15)
+    return c
+
+
+def trapdoor():
+    c = Canvas(30, 30, B)
+    c.fill_rect(3, 2, 27, 27, G)
+    c.rect(3, 2, 27, 27, K)
+    # Boards running away from the hinges.
+    for y in (7, 12, 17, 22):
+        c.hline(4, 26, y, K)
+    c.hline(4, 26, 3, S)
+    c.vline(4, 3, 26, S)
+    # Hinges on the left: knuckles outside the frame, straps across the boards.
+    for y in (5, 20):
+        c.fill_rect(1, y, 17, y + 3, K)
+        c.fill_rect(1, y, 2, y + 3, K)
+        c.set(6, y + 1, S)
+        c.set(13, y + 1, S)
+        c.hline(3, 16, y + 2, G)
+        c.set(18, y + 1, K)
+        c.set(18, y + 2, K)
+    # Iron ring on the opening side.
+    c.ellipse(20, 11, 26, 18, outline=K, fill=G)
+    c.ellipse(22, 13, 24, 16, outline=S)
+    c.set(23, 14, G)
+    c.set(23, 15, G)
+    return c
+
+
+# --- forge ---------------------------------------------------------------
+
+def forge():
+    c = Canvas(94, 30, B)
+    # Bellows on the left, blowing into the hearth.
+    c.polygon([(2, 5), (18, 10), (18, 19), (2, 24)], outline=K, fill=S)
+    for x in (6, 10, 14):
+        top = 5 + (x - 2) * 5 // 16
+        c.vline(x, top + 1, 29 - top - 1, G)
+    c.hline(2, 18, 14, K)
+    c.line(3, 6, 17, 11, W)
+    c.fill_rect(0, 13, 2, 16, K)      # handle
+    c.polygon([(18, 12), (27, 14), (27, 15), (18, 17)], outline=K, fill=G)  # nozzle
+    # Hearth: a brick box of glowing coals with flames.
+    c.fill_rect(26, 1, 58, 28, S)
+    c.rect(26, 1, 58, 28, K)
+    for y in range(4, 27, 3):
+        c.hline(27, 57, y, G)
+        off = 0 if (y // 3) % 2 else 3
+        for x in range(27 + off, 58, 6):
+            c.vline(x, y - 2, y - 1, G)
+    c.fill_rect(30, 5, 54, 24, K)
+    coals = Rng(5)
+    for _ in range(40):
+        x, y = 31 + coals.below(23), 6 + coals.below(18)
+        c.set(x, y, G)
+    flames = [(33, 22), (34, 14), (36, 17), (38, 8), (41, 15), (43, 6), (46, 13),
+              (48, 9), (50, 16), (52, 12), (52, 22)]
+    c.polygon(flames, outline=S, fill=W)
+    inner = [(38, 22), (40, 15), (42, 18), (44, 11), (46, 18), (48, 22)]
+    c.polygon(inner, outline=G, fill=S)
+    # Anvil on a stump, horn to the left.
+    c.fill_rect(70, 19, 81, 28, G)
+    c.rect(70, 19, 81, 28, K)
+    c.vline(73, 20, 27, K)
+    c.vline(78, 21, 27, K)
+    c.polygon([(62, 6), (67, 6), (67, 5), (91, 5), (91, 10), (86, 10), (81, 13),
+               (81, 16), (84, 19), (68, 19), (71, 16), (71, 13), (67, 10)],
+              outline=K, fill=K)
+    c.hline(67, 90, 6, G)
+    c.hline(64, 66, 7, G)
+    # Hammer lying on the anvil.
+    c.fill_rect(76, 1, 80, 4, K)
+    c.hline(80, 90, 2, G)
+    c.hline(80, 90, 3, K)
+    c.set(77, 2, S)
+    return c
+
+
+def tomb():
+    c = Canvas(30, 62, B)
+    # Slab with a rounded head end.
+    round_rect(c, 1, 1, 28, 60, 7, K, S)
+    round_rect(c, 4, 4, 25, 57, 5, G, W)
+    # Carved cross.
+    c.fill_rect(13, 8, 16, 33, G)
+    c.fill_rect(7, 14, 22, 17, G)
+    c.rect(13, 8, 16, 33, K)
+    c.rect(7, 14, 22, 17, K)
+    c.fill_rect(14, 9, 15, 32, S)
+    c.fill_rect(8, 15, 21, 16, S)
+    c.vline(13, 14, 17, G)
+    c.vline(16, 14, 17, G)
+    c.hline(13, 16, 14, S)
+    c.hline(13, 16, 17, S)
+    c.fill_rect(14, 14, 15, 17, S)
+    # Inscription.
+    c.text(7, 38, 'RIP', K, FONT5X7)
+    for y, x0, x1 in ((48, 8, 21), (51, 10, 19), (54, 12, 17)):
+        c.hline(x0, x1, y, G)
+    return c
+
+
+# --- floor marks ---------------------------------------------------------
+
+def grey_arrow():
+    c = Canvas(30, 30, W)
+    pts = [(1, 14), (13, 2), (13, 9), (27, 9), (27, 20), (13, 20), (13, 27), (1, 15)]
+    c.polygon(pts, outline=K, fill=G)
+    c.polygon(pts, outline=K)
+    # Lit upper edges of the head and the shaft.
+    c.line(3, 14, 12, 5, S)
+    c.hline(14, 26, 10, S)
+    return c
+
+
+def star_points(cx, cy, radii, n, phase=0.0):
+    pts = []
+    for i in range(n * len(radii)):
+        r = radii[i % len(radii)]
+        a = phase + 2 * math.pi * i / (n * len(radii))
+        pts.append((int(round(cx + r * math.sin(a))), int(round(cy - r * math.cos(a)))))
+    return pts
+
+
+def fire_burst():
+    c = Canvas(30, 30, W)
+    cx = cy = 14.5
+    outer = star_points(cx, cy, (14.4, 8.5, 12.5, 8), 6, 0.1)
+    middle = star_points(cx, cy, (10, 6, 8.5, 5.5), 6, 0.35)
+    inner = star_points(cx, cy, (5.5, 3.5), 6, 0.6)
+    c.polygon(outer, outline=K, fill=G)
+    c.polygon(outer, outline=K)
+    c.polygon(middle, outline=K, fill=S)
+    c.polygon(inner, outline=G, fill=W)
+    return c
+
+
+def whirlwind():
+    c = Canvas(30, 30, W)
+    cx = cy = 14.5
+    prev = None
+    steps = 220
+    for i in range(steps + 1):
+        t = i / steps
+        a = t * 2.6 * 2 * math.pi
+        r = 1 + 13 * t
+        p = (int(round(cx + r * math.cos(a))), int(round(cy + r * math.sin(a))))
+        if prev:
+            c.line(*prev, *p, K)
+        prev = p
+    # A second, grey turn inside the first gives the swirl depth.
+    prev = None
+    for i in range(steps + 1):
+        t = i / steps
+        a = t * 2.6 * 2 * math.pi + math.pi * 0.9
+        r = 1 + 11 * t
+        p = (int(round(cx + r * math.cos(a))), int(round(cy + r * math.sin(a))))
+        if prev:
+            c.line(*prev, *p, G)
+        prev = p
+    return c
+
+
+def star_with_letter(letter):
+    c = Canvas(30, 30, W)
+    pts = star_points(14.5, 14.5, (14.4, 10.5), 8, 0)
+    c.polygon(pts, outline=K, fill=S)
+    c.polygon(pts, outline=K)
+    c.ellipse(5, 5, 24, 24, outline=G, fill=W)
+    centred_text(c, letter, MEDIUM, cx=15, cy=15)
+    return c
+
+
+def axe(filled):
+    c = Canvas(30, 30, W)
+    # Haft along the middle, with a knob at each end.
+    c.fill_rect(1, 13, 28, 16, K)
+    c.hline(2, 27, 14, S if filled else W)
+    c.hline(2, 27, 15, G if filled else W)
+    for blade in (1, -1):
+        pts = [(13, 12), (16, 12), (21, 5), (23, 2), (19, 1), (15, 0), (14, 0), (10, 1), (6, 2), (8, 5)]
+        if blade < 0:
+            pts = [(x, 29 - y) for x, y in pts]
+        c.polygon(pts, outline=K, fill=K if filled else W)
+        c.polygon(pts, outline=K)
+        if not filled:
+            # The ground edge as a second line inside the outline.
+            edge = [(8, 3), (10, 2), (14, 1), (15, 1), (19, 2), (21, 3)]
+            if blade < 0:
+                edge = [(x, 29 - y) for x, y in edge]
+            for (ax, ay), (bx, by) in zip(edge, edge[1:]):
+                c.line(ax, ay, bx, by, G)
+    # The collar that holds the head on the haft.
+    c.fill_rect(12, 11, 17, 18, K)
+    c.fill_rect(13, 12, 16, 17, G if filled else W)
+    c.rect(12, 11, 17, 18, K)
+    return c
+
+
+def crypt():
+    c = Canvas(30, 30, W)
+    c.fill_rect(1, 1, 28, 28, K)
+    # Lines fanning out from the middle, like the joints of a vaulted roof.
+    for i in range(16):
+        a = 2 * math.pi * i / 16 + math.pi / 16
+        ex = 14.5 + 20 * math.cos(a)
+        ey = 14.5 + 20 * math.sin(a)
+        ex = max(2, min(27, int(round(ex))))
+        ey = max(2, min(27, int(round(ey))))
+        c.line(int(round(14.5 + 3 * math.cos(a))), int(round(14.5 + 3 * math.sin(a))),
+               ex, ey, G if i % 2 else S)
+    c.rect(1, 1, 28, 28, G)
+    c.rect(0, 0, 29, 29, K)
+    c.fill_rect(13, 13, 16, 16, S)
+    c.rect(12, 12, 17, 17, K)
+    return c
+
+
+def pictures():
+    pics = {
+        'TUER1': wooden_door(),
+        'DOORO1': portcullis_door(),
+        'STEIN1': stone_slab(),
+        'GTL': secret_door_marker(),
+        'ENTERL': door_with_arrow(True),
+        'EXITL': door_with_arrow(False),
+        'FALLGRUBE': pit(),
+        'SPEER': spear_trap(),
+        'PFEIL': small_arrow(),
+        'SCHLAGFALLE': falling_block(),
+        'BLOCK': rubble(30, 30, 11),
+        'BLOCK21': rubble(62, 30, 23),
+        'STAIR1': stairway(),
+        'XB': letter_x(),
+        'KLAPPEL': trapdoor(),
+        'SCHMIEDE1': forge(),
+        'RIP1': tomb(),
+        'PL': grey_arrow(),
+        'BRUNST': fire_burst(),
+        'LUFT': whirlwind(),
+        'TA': star_with_letter('A'),
+        'TB': star_with_letter('B'),
+        'FALLBH': axe(True),
+        'FALLBH2': axe(False),
+        'GRUFT': crypt(),
+        'EMPTY': Canvas(30, 30, W),
+    }
+    for letter in 'ABCD':
+        pics[letter + 'B'] = circled_letter(letter)
+    for n in range(2, 12):
+        pics[f'Z{n}'] = number(n)
+    return pics

@@ -1,0 +1,648 @@
+"""The palette's own thumbnails of the small pieces, in sixteen grey levels.
+
+They are display-only icons on the palette's white group boxes: white where
+the piece has no body, soft shading elsewhere. The board sections live in
+thumbs_sections.py.
+"""
+
+import math
+
+from canvas import Canvas
+from thumbs_shade import (WHITE, Rng, distance, along, cells, fpoly_mask, side_of, clamp, edge, ellipse_mask, emboss, fill,
+                          grow, mask, minus, noise, outline, polygon_mask, rect_mask,
+                          rnd, shadow, shifted, shrink, text_mask, thick_line, union)
+
+# Bold capitals for the circled letters (three-pixel strokes).
+BIG = {
+    'A': '''
+....###....
+...#####...
+...##.##...
+..###.###..
+..##...##..
+..##...##..
+.###...###.
+.##.....##.
+.#########.
+.#########.
+###.....###
+##.......##
+##.......##
+##.......##''',
+    'B': '''
+#######...
+########..
+###..####.
+###...###.
+###...###.
+###..###..
+#######...
+########..
+###..####.
+###...###.
+###...###.
+###..####.
+#########.
+########..''',
+    'C': '''
+...#####..
+.########.
+.###...###
+###.....##
+###.......
+###.......
+###.......
+###.......
+###.......
+###.......
+###.....##
+.###...###
+.########.
+...#####..''',
+    'D': '''
+######....
+########..
+###..####.
+###...###.
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+###...###.
+###..####.
+########..
+######....''',
+}
+
+# Small bold capitals for the star bursts.
+SMALL = {
+    'A': '''
+..###..
+.##.##.
+.##.##.
+##...##
+##...##
+#######
+##...##
+##...##
+##...##''',
+    'B': '''
+#####.
+##..##
+##..##
+##..##
+#####.
+##..##
+##..##
+##..##
+#####.''',
+}
+
+
+def _rows(text):
+    return [r for r in text.strip('\n').splitlines() if r]
+
+
+def blank(w, h):
+    return Canvas(w, h, WHITE)
+
+
+# --- doors and slabs --------------------------------------------------------
+
+def door_upright():
+    """A plank door in a stone frame, seen from the front, 18 x 38."""
+    w, h = 18, 38
+    c = blank(w, h)
+    frame = rect_mask(w, h, 0, 0, w - 1, h - 1)
+    # Round the top of the frame a little.
+    for x, y in ((0, 0), (1, 0), (0, 1), (w - 1, 0), (w - 2, 0), (w - 1, 1)):
+        frame.px[y][x] = 0
+    emboss(c, frame, 8, width=2, gain=10, texture=noise(w, h, 3, 1))
+    leaf = rect_mask(w, h, 3, 3, w - 4, h - 3)
+    for x, y in ((3, 3), (w - 4, 3)):
+        leaf.px[y][x] = 0
+    grain = Canvas(w, h, 0)
+    for y in range(h):
+        for x in range(w):
+            grain.px[y][x] = (1 if (x * 7 + y // 5 * 3) % 11 == 0 else 0) - (1 if (x + y * 3) % 13 == 0 else 0)
+    emboss(c, leaf, 11, width=1, gain=-8, texture=grain)
+    # Plank joints.
+    for x in (7, 11):
+        c.vline(x, 4, h - 4, 6)
+        c.vline(x + 1, 4, h - 4, 12)
+    # Iron bands with rivets.
+    for y in (8, h - 10):
+        band = rect_mask(w, h, 3, y, w - 4, y + 2)
+        emboss(c, band, 4, width=1, gain=8)
+        for x in (5, w - 6):
+            c.set(x, y + 1, 12)
+    # Ring handle.
+    ring = minus(ellipse_mask(w, h, 9, 17, 13, 21), ellipse_mask(w, h, 10, 18, 12, 20))
+    fill(c, ring, 2)
+    c.set(10, 18, 9)
+    outline(c, rect_mask(w, h, 3, 3, w - 4, h - 3), 3)
+    outline(c, frame, 1)
+    return c
+
+
+def stone_slab(w, h, seed):
+    """A flat stone slab with worn, bevelled edges and a few cracks."""
+    c = blank(w, h)
+    body = rect_mask(w, h, 0, 0, w - 1, h - 1)
+    for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        body.px[y][x] = 0
+    emboss(c, body, 9, width=3, gain=11, profile='pillow', texture=noise(w, h, seed, 1))
+    rng = Rng(seed)
+    # Speckles.
+    for _ in range(w * h // 18):
+        x, y = rng.int(3, w - 4), rng.int(3, h - 4)
+        c.px[y][x] = clamp(c.px[y][x] + (2 if rng.random() < 0.5 else -2))
+    # A crack from one long edge inwards, with a lit lower lip.
+    long_x = w >= h
+    x, y = (w // 3, 0) if long_x else (0, h // 3)
+    for step in range(max(w, h) // 2):
+        if long_x:
+            y += 1
+            x += rng.int(-1, 1)
+        else:
+            x += 1
+            y += rng.int(-1, 1)
+        if not (2 <= x < w - 2 and 2 <= y < h - 2) and step > 1:
+            break
+        if step > min(w, h) - 6:
+            break
+        c.set(x, y, 4)
+        c.set(x + 1, y + 1, 12)
+    outline(c, body, 2)
+    return c
+
+
+# --- secret door marker ----------------------------------------------------
+
+def secret_door(turns):
+    """A stretch of stone wall along one side with a hidden door in it, and
+    an arrow pointing into the wall; drawn for the left side, turned, then
+    lit, so the light stays on the upper left."""
+    w = h = 30
+    wall = rect_mask(w, h, 0, 0, 8, h - 1)
+    bricks = Canvas(w, h, 0)
+    joints = mask(w, h)
+    for y in range(h):
+        for x in range(9):
+            row = y // 5
+            if y % 5 == 4 or (x + (3 if row % 2 else 0)) % 7 == 6:
+                joints.px[y][x] = 1
+    door = rect_mask(w, h, 1, 8, 7, 21)
+    door.px[8][1] = door.px[8][7] = 0
+    arrow = polygon_mask(w, h, [(26, 12), (17, 12), (17, 8), (11, 15), (17, 22), (17, 18), (26, 18)])
+    # Turn the geometry.
+    parts = [wall, joints, door, arrow]
+    parts = [p.rotated(turns) for p in parts]
+    wall, joints, door, arrow = parts
+    c = blank(w, h)
+    shadow(c, wall, steps=((1, 1, 10), (2, 2, 12)))
+    emboss(c, wall, 9, width=1, gain=8, texture=noise(w, h, 11, 1))
+    fill(c, minus(joints, door), 5)
+    emboss(c, door, 7, width=1, gain=-10)
+    outline(c, door, 3)
+    # The gap around the door.
+    fill(c, minus(grow(door), union(door, minus(grow(door), wall))), 2)
+    fill(c, minus(edge(wall), door), 3)
+    shadow(c, arrow, steps=((1, 1, 11), (2, 2, 13)))
+    emboss(c, arrow, 6, width=2, gain=10)
+    outline(c, arrow, 1)
+    return c
+
+
+# --- traps -----------------------------------------------------------------
+
+def pit():
+    """A square pit with sloping inner walls and a black floor."""
+    w = h = 30
+    c = blank(w, h)
+    rim = minus(rect_mask(w, h, 1, 1, 28, 28), rect_mask(w, h, 5, 5, 24, 24))
+    shadow(c, rect_mask(w, h, 1, 1, 28, 28), steps=((1, 1, 12),))
+    emboss(c, rim, 10, width=2, gain=10, texture=noise(w, h, 5, 1))
+    a, b = 5, 24          # the opening
+    f0, f1 = 11, 18       # the floor, deep down
+    walls = [
+        ([(a, a), (b, a), (f1, f0), (f0, f0)], 3),   # far wall faces away from the light
+        ([(a, a), (f0, f0), (f0, f1), (a, b)], 4),
+        ([(b, a), (b, b), (f1, f1), (f1, f0)], 8),
+        ([(a, b), (f0, f1), (f1, f1), (b, b)], 9),
+    ]
+    for pts, level in walls:
+        m = polygon_mask(w, h, pts)
+        fill(c, m, level)
+    # Darker towards the floor.
+    for x, y in cells(rect_mask(w, h, a, a, b, b)):
+        depth = min(x - a, b - x, y - a, b - y)
+        c.px[y][x] = clamp(c.px[y][x] - depth // 2)
+    fill(c, rect_mask(w, h, f0, f0, f1, f1), 0)
+    # Spikes on the floor catch a little light.
+    for x, y in ((12, 13), (15, 12), (17, 15), (13, 16), (16, 17)):
+        c.set(x, y, 7)
+        c.set(x, y + 1, 3)
+    outline(c, rect_mask(w, h, a, a, b, b), 1)
+    outline(c, rect_mask(w, h, 1, 1, 28, 28), 2)
+    return c
+
+
+def _axis(p0, p1):
+    """Point at t along p0 -> p1, moved `off` pixels to the axis' left."""
+    (x0, y0), (x1, y1) = p0, p1
+    dx, dy = x1 - x0, y1 - y0
+    ln = math.hypot(dx, dy)
+
+    def at(t, off=0.0):
+        return (x0 + t * dx + off * dy / ln, y0 + t * dy - off * dx / ln)
+    return at
+
+
+def spear():
+    """A spear with a broad leaf-shaped blade, lying across the square."""
+    w = h = 30
+    c = blank(w, h)
+    p0, p1 = (2, 27), (27, 2)
+    shaft = along(w, h, p0, p1, [(0, 1.6), (0.62, 1.6)])
+    blade = along(w, h, p0, p1, [(0.58, 1.0), (0.67, 4.3), (0.8, 3.6), (1.0, 0)])
+    at = _axis(p0, p1)
+    guard = fpoly_mask(w, h, [at(0.56, 4.6), at(0.6, 4.6), at(0.6, -4.6), at(0.56, -4.6)])
+    butt = along(w, h, p0, p1, [(0, 1.8), (0.06, 1.8)])
+    body = union(shaft, blade, guard, butt)
+    shadow(c, body, steps=((2, 2, 12), (3, 3, 13)))
+    emboss(c, shaft, 9, width=1, gain=10)
+    emboss(c, butt, 4, width=1, gain=8)
+    emboss(c, guard, 5, width=1, gain=10)
+    # The blade's ridge: the face towards the light is bright.
+    for x, y in cells(blade):
+        c.px[y][x] = 14 if side_of(p0, p1, x, y) < 0 else 8
+    outline(c, blade, 1)
+    outline(c, shaft, 2)
+    outline(c, guard, 1)
+    outline(c, butt, 1)
+    return c
+
+
+def falling_block():
+    """A heavy block crashed onto the floor, cracking it and throwing chips."""
+    w = h = 30
+    c = blank(w, h)
+    block = rect_mask(w, h, 8, 6, 21, 19)
+    # Cracks spreading over the floor from the impact.
+    for pts in (((8, 19), (5, 22), (4, 26), (2, 28)), ((21, 19), (24, 23), (27, 24)),
+                ((21, 6), (24, 4), (25, 1)), ((8, 8), (4, 7), (1, 9)),
+                ((14, 19), (13, 24), (15, 27))):
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            c.line(x0, y0, x1, y1, 5)
+    shadow(c, block, steps=((2, 2, 9), (3, 3, 11), (4, 4, 13)))
+    emboss(c, block, 9, width=3, gain=12, texture=noise(w, h, 21, 1))
+    outline(c, block, 1)
+    for pts in (((3, 13), (5, 12), (6, 14), (4, 15)), ((24, 10), (26, 9), (27, 11), (25, 13)),
+                ((9, 24), (11, 23), (12, 25), (10, 26)), ((19, 24), (21, 22), (23, 24), (21, 26)),
+                ((26, 16), (28, 16), (27, 18))):
+        chip = polygon_mask(w, h, list(pts))
+        emboss(c, chip, 9, width=1, gain=9)
+        outline(c, chip, 2)
+    return c
+
+
+def arrow_trap():
+    """A short arrow in flight: barbed head, shaft, fletched tail."""
+    w = h = 30
+    c = blank(w, h)
+    p0, p1 = (4, 26), (26, 4)
+    at = _axis(p0, p1)
+    shaft = along(w, h, p0, p1, [(0, 0.9), (0.8, 0.9)])
+    head = fpoly_mask(w, h, [at(1.02), at(0.66, 4.2), at(0.72, 0.9), at(0.72, -0.9), at(0.66, -4.2)])
+    vanes = union(fpoly_mask(w, h, [at(0.0, 0.5), at(0.06, 4.0), at(0.3, 4.0), at(0.36, 0.5)]),
+                  fpoly_mask(w, h, [at(0.0, -0.5), at(0.06, -4.0), at(0.3, -4.0), at(0.36, -0.5)]))
+    body = union(shaft, head, vanes)
+    shadow(c, body, steps=((2, 2, 12), (3, 3, 13)))
+    emboss(c, vanes, 12, width=1, gain=8)
+    for x, y in cells(vanes):
+        if (x + y) % 3 == 0:
+            c.px[y][x] = 9
+    outline(c, vanes, 3)
+    emboss(c, shaft, 7, width=1, gain=8)
+    outline(c, shaft, 2)
+    for x, y in cells(head):
+        c.px[y][x] = 13 if side_of(p0, p1, x, y) < 0 else 7
+    outline(c, head, 2)
+    return c
+
+
+# --- remarks ---------------------------------------------------------------
+
+def circled(letter):
+    w = h = 30
+    c = blank(w, h)
+    disc = ellipse_mask(w, h, 0, 0, 28, 28)
+    inner = ellipse_mask(w, h, 4, 4, 24, 24)
+    ring = minus(disc, inner)
+    shadow(c, disc, steps=((1, 1, 11),))
+    emboss(c, ring, 7, width=2, gain=11, profile='dome')
+    emboss(c, inner, 14, width=2, gain=-8)
+    rows = _rows(BIG[letter])
+    lw = len(rows[0])
+    glyph = text_mask(w, h, (29 - lw) // 2, 8, rows)
+    shadow(c, glyph, steps=((1, 1, 11),), only_above=12)
+    emboss(c, glyph, 3, width=1, gain=9)
+    outline(c, disc, 1)
+    outline(c, inner, 3, inner=False)
+    return c
+
+
+def letter_x():
+    w = h = 30
+    c = blank(w, h)
+    x = union(thick_line(w, h, 5, 5, 23, 23, 2.7), thick_line(w, h, 23, 5, 5, 23, 2.7))
+    shadow(c, x, steps=((1, 1, 10), (2, 2, 12)))
+    emboss(c, x, 5, width=2, gain=11, profile='dome')
+    outline(c, x, 1)
+    return c
+
+
+# --- Sildravik traps -------------------------------------------------------
+
+def _tongue(w, h, cx, cy, r, tx, ty, bend):
+    """A flame tongue: round at the bottom, drawn up into a curling tip."""
+    m = mask(w, h)
+    for y in range(h):
+        for x in range(w):
+            if y >= cy:
+                inside = (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+            elif y >= ty:
+                t = (y - ty) / (cy - ty)          # 0 at the tip, 1 at the bulb
+                half = r * t ** 1.3
+                mid = tx + (cx - tx) * t + bend * math.sin(t * math.pi)
+                inside = abs(x - mid) <= half
+            else:
+                inside = False
+            if inside:
+                m.px[y][x] = 1
+    return m
+
+
+def fire():
+    """Flames licking up from crossed logs; white-hot at the heart."""
+    w = h = 30
+    c = blank(w, h)
+    flame = union(_tongue(w, h, 14.5, 19, 8.5, 13, 0, 2.5),
+                  _tongue(w, h, 8.5, 20, 5.5, 3, 7, -1.5),
+                  _tongue(w, h, 20.5, 20, 5.5, 26, 5, 1.5),
+                  _tongue(w, h, 11, 18, 4, 9, 9, -1),
+                  _tongue(w, h, 18.5, 18, 4, 20, 8, 1))
+    for y in range(24, h):
+        for x in range(w):
+            flame.px[y][x] = 0
+    d = distance(flame)
+    for x, y in cells(flame):
+        v = d[y][x] + (y - 8) * 0.12
+        c.px[y][x] = 5 if v <= 1.6 else 8 if v <= 3.0 else 11 if v <= 4.6 else 13 if v <= 6 else 15
+    outline(c, flame, 2)
+    for p, q in (((2, 28), (27, 22)), ((2, 22), (27, 28))):
+        log = thick_line(w, h, p[0], p[1], q[0], q[1], 1.7)
+        emboss(c, log, 6, width=1, gain=9)
+        outline(c, log, 1)
+    for x, y in ((2, 22), (27, 22)):
+        c.set(x, y, 9)
+    return c
+
+
+def whirlwind():
+    """A funnel of wind, wide at the top, twisting down to a point."""
+    w = h = 30
+    c = blank(w, h)
+    bands = []
+    n = 7
+    for i in range(n):
+        t = i / (n - 1)
+        cy = 4 + t * 21
+        half = 12.5 - t * 9.5
+        cx = 14.5 + 2.5 * math.sin(t * 3.2)
+        hh = 2.2 - t * 0.6
+        bands.append((cx, cy, half, hh))
+    body = mask(w, h)
+    for (cx, cy, half, hh) in bands:
+        e = ellipse_mask(w, h, rnd(cx - half), rnd(cy - hh), rnd(cx + half), rnd(cy + hh))
+        body = union(body, e)
+    # Fill between the bands.
+    for y in range(h):
+        xs = [x for x in range(w) if body.px[y][x]]
+        if xs:
+            for x in range(xs[0], xs[-1] + 1):
+                body.px[y][x] = 1
+    shadow(c, body, steps=((2, 1, 12), (3, 2, 13)))
+    for x, y in cells(body):
+        # Lit like a cylinder from the left.
+        row = [i for i in range(w) if body.px[y][i]]
+        t = (x - row[0]) / max(1, row[-1] - row[0])
+        c.px[y][x] = clamp(rnd(13 - 7 * t + 3 * math.sin(t * 3.1) * 0))
+    # The swirl lines.
+    for (cx, cy, half, hh) in bands[1:]:
+        for i in range(-int(half), int(half) + 1):
+            yy = rnd(cy + hh * 0.9 * math.sqrt(max(0, 1 - (i / half) ** 2)))
+            c.set(rnd(cx + i), yy, 3)
+    outline(c, body, 2)
+    # Dust whirling around the foot.
+    for x, y in ((9, 27), (21, 26), (6, 24), (24, 28), (11, 28)):
+        c.set(x, y, 5)
+        c.set(x + 1, y, 9)
+    return c
+
+
+def star_burst(letter):
+    """A faceted star burst with the letter in a disc at its heart."""
+    w = h = 30
+    c = blank(w, h)
+    cx = cy = 14.5
+    k = 8                        # long rays, with short ones between
+    pts = []
+    for i in range(4 * k):
+        a = i * math.pi * 2 / (4 * k) - math.pi / 2
+        r = (14.6, 8.0, 11.0, 8.0)[i % 4]
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    star = fpoly_mask(w, h, pts)
+    shadow(c, star, steps=((1, 1, 11), (2, 2, 13)))
+    for x, y in cells(star):
+        a = math.atan2(y - cy, x - cx) + math.pi / 2
+        seg = a / (2 * math.pi) * (2 * k)
+        ray = math.floor(seg + 0.5)
+        side = 1 if seg - ray > 0 else -1
+        ray_angle = ray * 2 * math.pi / (2 * k) - math.pi / 2
+        normal = ray_angle + side * math.pi / 2
+        light = math.cos(normal) * -0.7071 + math.sin(normal) * -0.7071
+        c.px[y][x] = clamp(rnd(9 + 4.5 * light))
+    outline(c, star, 1)
+    disc = ellipse_mask(w, h, 8, 8, 21, 21)
+    emboss(c, disc, 14, width=1, gain=-6)
+    outline(c, disc, 1)
+    rows = _rows(SMALL[letter])
+    glyph = text_mask(w, h, 15 - (len(rows[0]) + 1) // 2, 10, rows)
+    fill(c, glyph, 0)
+    return c
+
+
+# --- Tamberlux -------------------------------------------------------------
+
+def axe(filled):
+    """A double-bladed axe on a horizontal haft, blades up and down."""
+    w = h = 30
+    c = blank(w, h)
+    haft = thick_line(w, h, 2, 14.5, 25, 14.5, 1.6)
+    blades = mask(w, h)
+    hx = 19.5
+    for y in range(h):
+        for x in range(w):
+            dy = abs(y - 14.5) - 3.5         # 0 at the socket
+            if 0 <= dy:
+                half = 3.0 + 6.0 * (dy / 10.0) ** 2
+                reach = 10.8 - 2.5 * ((x - hx) / 9.0) ** 2
+                if abs(x - hx) <= half and dy <= reach:
+                    blades.px[y][x] = 1
+    socket = rect_mask(w, h, 16, 10, 23, 19)
+    head = union(blades, socket)
+    body = union(head, haft)
+    shadow(c, body, steps=((1, 1, 11), (2, 2, 13)))
+    emboss(c, haft, 8, width=1, gain=9)
+    outline(c, haft, 2)
+    if filled:
+        emboss(c, head, 6, width=3, gain=12, profile='pillow')
+        # The ground edges gleam.
+        d = distance(blades)
+        for x, y in cells(blades):
+            if abs(y - 14.5) > 10 and d[y][x] <= 2.5:
+                c.px[y][x] = 12
+        outline(c, head, 0)
+        emboss(c, socket, 4, width=1, gain=10)
+        outline(c, socket, 0)
+    else:
+        fill(c, head, WHITE)
+        outline(c, head, 1)
+        fill(c, minus(edge(shrink(head)), edge(head)), 12)
+        outline(c, socket, 1)
+        fill(c, shrink(socket), 10)
+    return c
+
+
+def crypt():
+    """A dark square opening with lines radiating from it."""
+    w = h = 30
+    c = blank(w, h)
+    for i in range(16):
+        a = i * math.pi / 8 + math.pi / 16
+        for r10 in range(95, 205):
+            r = r10 / 10.0
+            x, y = rnd(14.5 + r * math.cos(a)), rnd(14.5 + r * math.sin(a))
+            lim = max(abs(x - 14.5), abs(y - 14.5))
+            if lim < 14.6:
+                c.set(x, y, clamp(3 + int((r - 9.5) * 0.8)))
+    sq = rect_mask(w, h, 8, 8, 21, 21)
+    emboss(c, sq, 2, width=2, gain=-7, lo=0, hi=6)
+    fill(c, rect_mask(w, h, 11, 11, 18, 18), 0)
+    outline(c, sq, 0)
+    return c
+
+
+# --- ogres -------------------------------------------------------------------
+
+OGRE_FACE = '''
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+.........############.........
+........#............#........
+.......#..............#.......
+......#................#......
+.....#.##.###....###.##.#.....
+.....#....#.#....#.#....#.....
+.....#....###....###....#.....
+....##........##........##....
+....#.#......#..#......#.#....
+....#.#.....#....#.....#.#....
+.....##.....######.....##.....
+.....#..................#.....
+.....#..#............#..#.....
+.....#..##.########.##..#.....
+.....#..##..........##..#.....
+......#.##############.#......
+.......#..............#.......
+........##..........##........
+..........##########..........
+..............................
+..............................
+..............................
+'''
+
+
+def ogre(rank):
+    """An ogre's broad face on a bevelled token; rank 0 bare-headed, 1 one
+    chevron, 2 two chevrons, 3 a crown."""
+    w = h = 30
+    c = blank(w, h)
+    token = ellipse_mask(w, h, 0, 0, 28, 28)
+    shadow(c, token, steps=((1, 1, 11),))
+    emboss(c, token, 9, width=2, gain=10, profile='dome')
+    face_rows = _rows(OGRE_FACE)
+    lines = text_mask(w, h, 0, 0, face_rows)
+    # The head: everything inside the face outline.
+    head = mask(w, h)
+    for y in range(h):
+        xs = [x for x in range(w) if lines.px[y][x]]
+        if len(xs) >= 2 and 8 <= y <= 26:
+            for x in range(xs[0], xs[-1] + 1):
+                head.px[y][x] = 1
+    emboss(c, head, 12, width=3, gain=9, profile='pillow')
+    fill(c, lines, 1)
+    # Tusks.
+    for x, y in ((9, 21), (9, 22), (20, 21), (20, 22)):
+        c.set(x, y, 15)
+    outline(c, token, 1)
+    if rank in (1, 2):
+        for i in range(rank):
+            y = 3 + 3 * i
+            pts = [(9, y), (14, y + 3), (15, y + 3), (20, y)]
+            for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+                c.line(x0, y0, x1, y1, 1)
+                c.line(x0, y0 + 1, x1, y1 + 1, 13)
+    elif rank == 3:
+        crown = polygon_mask(w, h, [(8, 9), (8, 3), (11, 6), (14, 2), (15, 2), (18, 6), (21, 3), (21, 9)])
+        emboss(c, crown, 12, width=1, gain=9)
+        outline(c, crown, 1)
+        c.set(14, 6, 3)
+        c.set(15, 6, 3)
+    return c
+
+
+def pictures():
+    pics = {
+        'TUER1': door_upright(),
+        'STEIN1': stone_slab(18, 30, 7),
+        'STEIN2': stone_slab(30, 18, 8),
+        'FALLGRUBE': pit(),
+        'SPEER': spear(),
+        'SCHLAGFALLE': falling_block(),
+        'PFEIL': arrow_trap(),
+        'AB': circled('A'), 'BB': circled('B'), 'CB': circled('C'), 'DB': circled('D'),
+        'XB': letter_x(),
+        'BRUNST': fire(),
+        'LUFT': whirlwind(),
+        'TA': star_burst('A'), 'TB': star_burst('B'),
+        'FALLBH': axe(True), 'FALLBH2': axe(False),
+        'GRUFT': crypt(),
+        'OGRE': ogre(0), 'OFF': ogre(1), 'OB': ogre(2), 'HE': ogre(3),
+    }
+    pics['TUER2'] = pics['TUER1'].rotated_cw()
+    pics['FALLBV'] = pics['FALLBH'].rotated_cw()
+    pics['FALLBV2'] = pics['FALLBH2'].rotated_cw()
+    for turns, side in enumerate('LORU'):
+        pics['GT' + side] = secret_door(turns)
+    return pics

@@ -1,0 +1,22 @@
+# Installs the Debian packages that are not there yet (sourced by run.sh and test.sh).
+ensure_packages() {
+    local missing=()
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building and running the editor needs.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+# What the tests need besides: the test framework, the programs whose bitmap
+# files we must read and who must read ours, and clang's sanitizer runtime.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev imagemagick netpbm python3 python3-pil
+               clang libclang-rt-14-dev)
