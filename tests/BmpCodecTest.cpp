@@ -1,1 +1,243 @@
+#include "BmpCodec.h"
 
+#include "BmpFiles.h"
+#include "EditorError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace torvanel {
+namespace {
+
+using testing::BmpFile;
+
+Rgb colourAt(const Bitmap& b, int x, int y)
+{
+    const PixelCodec codec(b);
+    return codec.colourOf(codec.native(b, x, y));
+}
+
+std::string errorOf(const std::vector<std::uint8_t>& file)
+{
+    try {
+        decodeBmp(file);
+        return "read";
+    } catch (const EditorError& e) {
+        return e.what();
+    }
+}
+
+std::uint32_t le32(const std::vector<std::uint8_t>& f, std::size_t at)
+{
+    return f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<std::uint32_t>(f[at + 3]) << 24;
+}
+
+// A 3 x 2 picture in each form, written the way the codec writes: reading
+// it and writing it again must give the very same bytes.
+TEST(BmpCodec, RoundTripIsByteForByte)
+{
+    BmpFile pal1{.width = 3, .height = 2, .bitsPerPixel = 1, .table = {{0, 0, 0}, {255, 255, 255}},
+                 .pixels = {0xA0, 0, 0, 0, 0x40, 0, 0, 0}};
+    BmpFile pal4{.width = 3, .height = 2, .bitsPerPixel = 4, .xPixelsPerMetre = 2835, .yPixelsPerMetre = 2835,
+                 .importantColours = 16, .table = testing::vga16Table(), .pixels = {0x0C, 0xF0, 0, 0, 0x78, 0x90, 0, 0}};
+    BmpFile grey8{.width = 3, .height = -2, .bitsPerPixel = 8, .xPixelsPerMetre = 3780, .yPixelsPerMetre = 3780,
+                  .table = testing::greyTable(), .pixels = {0, 128, 255, 0, 192, 192, 1, 0}};
+    BmpFile shortTable{.width = 3, .height = 2, .bitsPerPixel = 8, .table = {{9, 8, 7}, {1, 2, 3}},
+                       .pixels = {0, 1, 0, 0, 1, 1, 0, 0}};
+    BmpFile rgb16{.width = 3, .height = 2, .bitsPerPixel = 16,
+                  .pixels = {0xFF, 0x7F, 0x1F, 0x00, 0x00, 0x7C, 0, 0, 0xE0, 0x03, 0x00, 0x00, 0x10, 0x42, 0, 0}};
+    BmpFile rgb565{.width = 3, .height = 2, .bitsPerPixel = 16, .compression = 3,
+                   .masks = std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F},
+                   .pixels = {0xFF, 0xFF, 0x1F, 0x00, 0x00, 0xF8, 0, 0, 0xE0, 0x07, 0x00, 0x00, 0x10, 0x84, 0, 0}};
+    BmpFile rgb24{.width = 3, .height = 2, .bitsPerPixel = 24, .table = {{1, 2, 3}, {4, 5, 6}},
+                  .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0}};
+    BmpFile rgb32{.width = 3, .height = 2, .bitsPerPixel = 32,
+                  .pixels = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 9, 8, 7, 0, 6, 5, 4, 0, 3, 2, 1, 0}};
+    BmpFile rgb32bf{.width = 3, .height = 2, .bitsPerPixel = 32, .compression = 3,
+                    .masks = std::array<std::uint32_t, 3>{0xFF000000, 0x00FF0000, 0x0000FF00},
+                    .pixels = {0, 1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 9, 8, 7, 0, 6, 5, 4, 0, 3, 2, 1}};
+    BmpFile core8{.headerSize = 12, .width = 3, .height = 2, .bitsPerPixel = 8, .table = testing::greyTable(),
+                  .pixels = {0, 128, 255, 0, 192, 192, 1, 0}};
+    BmpFile core4{.headerSize = 12, .width = 3, .height = 2, .bitsPerPixel = 4, .table = testing::vga16Table(),
+                  .pixels = {0x0C, 0xF0, 0, 0, 0x78, 0x90, 0, 0}};
+
+    const struct {
+        const char* name;
+        BmpFile file;
+    } cases[] = {{"1 bit", pal1},      {"4 bits", pal4},    {"8 bits top-down", grey8}, {"short table", shortTable},
+                 {"16 bits", rgb16},   {"5-6-5 masks", rgb565}, {"24 bits with colour list", rgb24},
+                 {"32 bits", rgb32},   {"32 bits masks", rgb32bf}, {"core 8 bits", core8}, {"core 4 bits", core4}};
+    for (const auto& c : cases) {
+        const auto bytes = c.file.bytes();
+        EXPECT_EQ(encodeBmp(decodeBmp(bytes)), bytes) << c.name;
+    }
+}
+
+TEST(BmpCodec, BoardSizedGreyFileIsLaidOutExactly)
+{
+    Bitmap board = Bitmap::make(880, 656, 8, testing::greyTable());
+    board.xPixelsPerMetre = board.yPixelsPerMetre = 3780;
+    board.row(0)[0] = 0;      // top-left black
+    board.row(655)[879] = 192;  // bottom-right silver
+    const auto file = encodeBmp(board);
+    ASSERT_EQ(file.size(), 578358u);
+    EXPECT_EQ(file[0], 'B');
+    EXPECT_EQ(file[1], 'M');
+    const struct {
+        std::size_t offset;
+        std::uint32_t value;
+    } fields[] = {{2, 578358}, {6, 0}, {10, 1078}, {14, 40}, {18, 880}, {22, 656}, {26, 1 | 8 << 16},
+                  {30, 0}, {34, 577280}, {38, 3780}, {42, 3780}, {46, 256}, {50, 0}};
+    for (const auto& f : fields)
+        EXPECT_EQ(le32(file, f.offset), f.value) << "offset " << f.offset;
+    for (std::uint32_t i = 0; i < 256; ++i)
+        EXPECT_EQ(le32(file, 54 + 4 * i), i | i << 8 | i << 16) << "table entry " << i;
+    // Bottom row first: the last row of the file is the top row of the map.
+    EXPECT_EQ(file[1078 + 879], 192);
+    EXPECT_EQ(file[1078 + 655 * 880], 0);
+}
+
+TEST(BmpCodec, ReadRules)
+{
+    // 8-bit 2 x 2 with a two-entry table: index 0 red, index 1 green.
+    const BmpFile base{.width = 2, .height = 2, .bitsPerPixel = 8, .table = {{255, 0, 0}, {0, 255, 0}},
+                       .pixels = {0, 1, 0, 0, 1, 0, 0, 0}};
+    const Rgb red{255, 0, 0}, green{0, 255, 0};
+
+    {  // bottom row first for a positive height
+        const Bitmap b = decodeBmp(base.bytes());
+        EXPECT_EQ(colourAt(b, 0, 1), red);
+        EXPECT_EQ(colourAt(b, 1, 1), green);
+        EXPECT_EQ(colourAt(b, 0, 0), green);
+    }
+    {  // top row first for a negative height, and written back that way
+        BmpFile f = base;
+        f.height = -2;
+        const Bitmap b = decodeBmp(f.bytes());
+        EXPECT_EQ(colourAt(b, 0, 0), red);
+        EXPECT_FALSE(b.bottomUp);
+    }
+    {  // colours used 0 on 8 bits means a full 256-entry table
+        BmpFile f = base;
+        f.table = testing::greyTable();
+        f.coloursUsed = 0;
+        EXPECT_EQ(decodeBmp(f.bytes()).colourTable.size(), 256u);
+    }
+    {  // an index beyond the table reads as black
+        BmpFile f = base;
+        f.pixels[0] = 7;
+        EXPECT_EQ(colourAt(decodeBmp(f.bytes()), 0, 1), kBlack);
+    }
+    {  // pixels missing at the end of the file read as zero (index 0)
+        BmpFile f = base;
+        f.pixels = {1, 1, 0, 0, 1};
+        const Bitmap b = decodeBmp(f.bytes());
+        EXPECT_EQ(colourAt(b, 0, 0), green);  // the top row's first byte was there
+        EXPECT_EQ(colourAt(b, 1, 0), red);    // its second was not
+    }
+    {  // the image-size field caps what is read even when more is there
+        BmpFile f = base;
+        f.pixels = {1, 1, 0, 0, 1, 1, 0, 0};
+        f.imageSize = 4;
+        const Bitmap b = decodeBmp(f.bytes());
+        EXPECT_EQ(colourAt(b, 0, 1), green);
+        EXPECT_EQ(colourAt(b, 0, 0), red);
+    }
+    {  // bytes beyond the picture's own rows are not read
+        BmpFile f = base;
+        f.pixels.resize(64, 1);
+        f.imageSize = 64;
+        EXPECT_EQ(decodeBmp(f.bytes()).pixels.size(), 8u);
+    }
+    {  // the pixel offset of the file header is not used: pixels follow the table
+        auto bytes = base.bytes();
+        bytes[10] = 0xFF;
+        EXPECT_EQ(colourAt(decodeBmp(bytes), 1, 1), green);
+    }
+}
+
+TEST(BmpCodec, ChannelMasks)
+{
+    {  // 16 bits without bit fields are 5-5-5; a full channel widens to 255
+        const BmpFile f{.width = 3, .height = 1, .bitsPerPixel = 16, .pixels = {0x1F, 0x00, 0xE0, 0x03, 0x10, 0x42, 0, 0}};
+        const Bitmap b = decodeBmp(f.bytes());
+        EXPECT_EQ(colourAt(b, 0, 0), (Rgb{0, 0, 255}));
+        EXPECT_EQ(colourAt(b, 1, 0), (Rgb{0, 255, 0}));
+        EXPECT_EQ(colourAt(b, 2, 0), (Rgb{132, 132, 132}));  // 16 of 31
+    }
+    {  // 5-6-5 masks after a 40-byte header
+        const BmpFile f{.width = 1, .height = 1, .bitsPerPixel = 16, .compression = 3,
+                        .masks = std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F}, .pixels = {0xE0, 0x07, 0, 0}};
+        EXPECT_EQ(colourAt(decodeBmp(f.bytes()), 0, 0), (Rgb{0, 255, 0}));
+    }
+    {  // masks inside a 108-byte header; nothing read between header and pixels
+        const BmpFile f{.headerSize = 108, .width = 1, .height = 1, .bitsPerPixel = 32, .compression = 3,
+                        .masks = std::array<std::uint32_t, 3>{0x000000FF, 0x0000FF00, 0x00FF0000},
+                        .pixels = {10, 20, 30, 0}};
+        EXPECT_EQ(colourAt(decodeBmp(f.bytes()), 0, 0), (Rgb{10, 20, 30}));
+    }
+    {  // a mask that is not byte aligned
+        const BmpFile f{.width = 1, .height = 1, .bitsPerPixel = 32, .compression = 3,
+                        .masks = std::array<std::uint32_t, 3>{0x3FF00000, 0x000FFC00, 0x000003FF},
+                        .pixels = {0xFF, 0x03, 0x00, 0x00}};
+        EXPECT_EQ(colourAt(decodeBmp(f.bytes()), 0, 0), (Rgb{0, 0, 255}));
+    }
+}
+
+TEST(BmpCodec, UnreadableFilesGiveTheirError)
+{
+    const BmpFile good{.width = 2, .height = 2, .bitsPerPixel = 8, .table = {{0, 0, 0}, {255, 255, 255}},
+                       .pixels = {0, 1, 0, 0, 1, 0, 0, 0}};
+    const std::string readError = "Stream-Read-Fehler", invalid = "Bitmap ist ungültig";
+    auto with = [&](auto change) {
+        BmpFile f = good;
+        change(f);
+        return f.bytes();
+    };
+    auto bytes = good.bytes();
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        std::string error;
+    } cases[] = {
+        {"shorter than the file header", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 13), readError},
+        {"header size cut off", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 16), readError},
+        {"info header cut off", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 40), readError},
+        {"colour table cut off", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 58), readError},
+        {"colours used beyond the file", with([](BmpFile& f) { f.coloursUsed = 0x40000000; }), readError},
+        {"header size beyond the file", [&] { auto b = bytes; b[17] = 0xFF; return b; }(), readError},
+        {"not BM", [&] { auto b = bytes; b[0] = 'I'; return b; }(), invalid},
+        {"icon file", {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, invalid},
+        {"two planes", with([](BmpFile& f) { f.planes = 2; }), invalid},
+        {"2 bits per pixel", with([](BmpFile& f) { f.bitsPerPixel = 2; }), invalid},
+        {"run-length 8", with([](BmpFile& f) { f.compression = 1; }), invalid},
+        {"bit fields on 8 bits", with([](BmpFile& f) { f.compression = 3; }), invalid},
+        {"header of 20 bytes", with([](BmpFile& f) { f.headerSize = 20; }), invalid},
+        {"zero width", with([](BmpFile& f) { f.width = 0; }), invalid},
+        {"negative width", with([](BmpFile& f) { f.width = -2; }), invalid},
+        {"zero height", with([](BmpFile& f) { f.height = 0; }), invalid},
+        {"enormous picture", with([](BmpFile& f) { f.width = 3000000; f.height = 2000000; }), invalid},
+        {"most negative height", with([](BmpFile& f) { f.height = INT32_MIN; }), invalid},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf(c.file), c.error) << c.name;
+}
+
+TEST(BmpCodec, EmptyFileIsEmptyPictureAndWritesNothing)
+{
+    const Bitmap b = decodeBmp({});
+    EXPECT_TRUE(b.empty());
+    EXPECT_TRUE(encodeBmp(b).empty());
+}
+
+TEST(BmpCodec, RowPaddingIsWrittenAsZero)
+{
+    const BmpFile f{.width = 3, .height = 1, .bitsPerPixel = 4, .table = testing::vga16Table(), .pixels = {0x12, 0x3F, 0xAB, 0xCD}};
+    const auto written = encodeBmp(decodeBmp(f.bytes()));
+    const std::vector<std::uint8_t> pixels(written.end() - 4, written.end());
+    EXPECT_EQ(pixels, (std::vector<std::uint8_t>{0x12, 0x30, 0, 0}));
+}
+
+}  // namespace
+}  // namespace torvanel

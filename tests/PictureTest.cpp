@@ -1,1 +1,312 @@
+#include "Picture.h"
 
+#include "BmpCodec.h"
+#include "BmpFiles.h"
+#include "EditorError.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace torvanel {
+namespace {
+
+Picture picture(int width, int height, int bits, std::vector<Rgb> table, std::uint8_t fill = 0)
+{
+    Bitmap b = Bitmap::make(width, height, bits, std::move(table));
+    std::fill(b.pixels.begin(), b.pixels.end(), fill);
+    Picture p;
+    p.setContent(std::move(b));
+    return p;
+}
+
+Picture greyMap(int width, int height, std::uint8_t level = 255)
+{
+    return picture(width, height, 8, testing::greyTable(), level);
+}
+
+// A 4-bit stamp from rows of characters: '#' black, '-' silver, '+' grey,
+// '~' key blue, '.' white.
+Picture stamp(std::initializer_list<const char*> rows)
+{
+    const int width = static_cast<int>(std::strlen(*rows.begin()));
+    Bitmap b = Bitmap::make(width, static_cast<int>(rows.size()), 4, testing::vga16Table());
+    const PixelCodec codec(b);
+    int y = 0;
+    for (const char* row : rows) {
+        for (int x = 0; x < width; ++x) {
+            const std::string_view codes = "#-+~.";
+            const std::uint32_t index[] = {0, 7, 8, 12, 15};
+            codec.setNative(b, x, y, index[codes.find(row[x])]);
+        }
+        ++y;
+    }
+    Picture p;
+    p.setContent(std::move(b));
+    p.Transparent = true;
+    p.TransparentColor = kKeyBlue;
+    p.TransparentMode = TransparencyKind::tmFixed;
+    return p;
+}
+
+std::string rowsOf(const Picture& p)
+{
+    std::string out;
+    for (int y = 0; y < p.Height(); ++y) {
+        for (int x = 0; x < p.Width(); ++x) {
+            const Rgb c = *p.Pixels(x, y);
+            out += c == kBlack ? '#' : c == kSilver ? '-' : c == kGrey ? '+' : c == kWhite ? '.' : c == kKeyBlue ? '~' : '?';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+TEST(PictureDraw, ClipsAtEveryEdgeAndSkipsTheKey)
+{
+    const Picture piece = stamp({"#~#", "-+.", "#~#"});
+    const struct {
+        int x, y;
+        const char* expected;
+    } cases[] = {
+        {0, 0, "#.#..\n-+...\n#.#..\n.....\n"},
+        {-1, -1, "+....\n.#...\n.....\n.....\n"},
+        {3, 2, ".....\n.....\n...#.\n...-+\n"},
+        {-3, 0, ".....\n.....\n.....\n.....\n"},
+        {5, 0, ".....\n.....\n.....\n.....\n"},
+    };
+    for (const auto& c : cases) {
+        Picture map = greyMap(5, 4);
+        map.Draw(c.x, c.y, piece);
+        EXPECT_EQ(rowsOf(map), c.expected) << "at " << c.x << ", " << c.y;
+    }
+}
+
+TEST(PictureDraw, KeyFollowsTheSourceSettings)
+{
+    Picture piece = stamp({"~#", "~~"});
+    Picture map = greyMap(2, 2, 192);
+
+    piece.Transparent = false;  // every pixel is written
+    map.Draw(0, 0, piece);
+    EXPECT_EQ(map.Pixels(0, 0), (Rgb{85, 85, 85}));  // the grey nearest to pure blue
+
+    Picture fresh = greyMap(2, 2, 192);
+    piece.Transparent = true;
+    piece.TransparentMode = TransparencyKind::tmAuto;  // key taken from the bottom-left pixel
+    fresh.Draw(0, 0, piece);
+    EXPECT_EQ(rowsOf(fresh), "-#\n--\n");
+}
+
+TEST(PictureDraw, ColoursBecomeTheNearestTableEntry)
+{
+    // A 24-bit overlay onto the grey map: each colour lands on its nearest grey.
+    Picture overlay = picture(3, 1, 24, {});
+    Bitmap b = overlay.content();
+    const PixelCodec codec(b);
+    codec.setNative(b, 0, 0, codec.nativeFor({250, 250, 250}));
+    codec.setNative(b, 1, 0, codec.nativeFor({10, 20, 30}));
+    codec.setNative(b, 2, 0, codec.nativeFor({0, 0, 255}));
+    overlay.setContent(b);
+    overlay.Transparent = true;
+    overlay.TransparentColor = kKeyBlue;
+    overlay.TransparentMode = TransparencyKind::tmFixed;
+
+    Picture map = greyMap(3, 1, 7);
+    map.Draw(0, 0, overlay);
+    EXPECT_EQ(map.Pixels(0, 0), (Rgb{250, 250, 250}));
+    EXPECT_EQ(map.Pixels(1, 0), (Rgb{20, 20, 20}));
+    EXPECT_EQ(map.Pixels(2, 0), (Rgb{7, 7, 7}));  // the key left the map as it was
+}
+
+TEST(PictureDraw, OntoDirectColourPicture)
+{
+    Picture map = picture(2, 1, 24, {}, 0xFF);
+    map.Draw(0, 0, stamp({"+~"}));
+    EXPECT_EQ(map.Pixels(0, 0), kGrey);
+    EXPECT_EQ(map.Pixels(1, 0), kWhite);
+}
+
+TEST(PicturePixels, OutsideReadsAsNoColour)
+{
+    const Picture map = greyMap(3, 2, 128);
+    EXPECT_EQ(map.Pixels(2, 1), kGrey);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}})
+        EXPECT_FALSE(map.Pixels(x, y).has_value()) << x << ", " << y;
+    EXPECT_FALSE(Picture{}.Pixels(0, 0).has_value());
+}
+
+TEST(PictureSurface, SettingTheBrushColourMakesAClearBrushSolid)
+{
+    Picture map = greyMap(4, 4);
+    map.Brush.SetStyle(BrushStyle::bsClear);
+    map.FillRect(0, 0, 4, 4);
+    EXPECT_EQ(map.Pixels(1, 1), kWhite);  // a clear brush paints nothing
+
+    map.Brush.SetColor(kGrey);
+    EXPECT_EQ(map.Brush.Style(), BrushStyle::bsSolid);
+    map.FillRect(1, 1, 3, 2);
+    EXPECT_EQ(rowsOf(map), "....\n.++.\n....\n....\n");
+}
+
+TEST(PictureSurface, FillRectIsClippedAndExcludesRightAndBottom)
+{
+    Picture map = greyMap(4, 3);
+    map.Brush.SetColor(kBlack);
+    map.FillRect(-5, 2, 2, 99);
+    EXPECT_EQ(rowsOf(map), "....\n....\n##..\n");
+}
+
+TEST(PictureSurface, RectangleOutlinesWithThePen)
+{
+    Picture map = greyMap(5, 4, 192);
+    map.Pen.Color = kBlack;
+    map.Brush.SetStyle(BrushStyle::bsClear);
+    map.Rectangle(0, 0, 4, 3);
+    EXPECT_EQ(rowsOf(map), "####-\n#--#-\n####-\n-----\n");
+
+    map.Brush.SetColor(kWhite);  // a solid brush fills the inside too
+    map.Rectangle(1, 1, 5, 4);
+    EXPECT_EQ(rowsOf(map), "####-\n#####\n##..#\n-####\n");
+}
+
+TEST(PictureFloodFill, FillsTheAreaOfThatColourThroughEdgeNeighboursOnly)
+{
+    Picture map = stamp({
+        "..#..",
+        "..#..",
+        "###..",
+        "...#.",
+    });
+    map.Transparent = false;
+    map.Brush.SetColor(kGrey);
+    map.FloodFill(4, 0, kWhite);
+    // The white at the bottom left touches the filled area only diagonally.
+    EXPECT_EQ(rowsOf(map), "..#++\n..#++\n###++\n...#+\n");
+
+    map.FloodFill(2, 0, kWhite);  // pressed on black: nothing of that colour there
+    EXPECT_EQ(rowsOf(map), "..#++\n..#++\n###++\n...#+\n");
+}
+
+TEST(PictureFloodFill, WholeLargePictureAndOtherFormats)
+{
+    Picture big = greyMap(300, 200);
+    big.Brush.SetColor(kGrey);
+    big.FloodFill(150, 100, kWhite);
+    EXPECT_EQ(big.Pixels(0, 0), kGrey);
+    EXPECT_EQ(big.Pixels(299, 199), kGrey);
+
+    // A spiral-free maze: the fill must turn back upwards to reach every cell.
+    Picture maze = stamp({
+        "....#....",
+        ".##.#.##.",
+        ".#..#..#.",
+        ".#.###.#.",
+        ".#.....#.",
+        ".#######.",
+        ".........",
+    });
+    maze.Transparent = false;
+    maze.Brush.SetColor(kSilver);
+    maze.FloodFill(3, 2, kWhite);
+    EXPECT_EQ(rowsOf(maze).find('.'), std::string::npos);
+
+    Picture direct = picture(3, 1, 24, {}, 0xFF);
+    direct.Brush.SetColor(kGrey);
+    direct.FloodFill(0, 0, kWhite);
+    EXPECT_EQ(direct.Pixels(2, 0), kGrey);
+}
+
+TEST(PictureAssign, CopiesStayIndependentBothWays)
+{
+    Picture original = greyMap(3, 3);
+    Picture copy;
+    copy.Assign(original);
+    EXPECT_EQ(copy.Width(), 3);
+    original.Brush.SetColor(kBlack);
+    original.FillRect(0, 0, 1, 1);
+    EXPECT_EQ(copy.Pixels(0, 0), kWhite);
+
+    copy.Brush.SetColor(kGrey);
+    copy.FloodFill(2, 2, kWhite);
+    EXPECT_EQ(original.Pixels(2, 2), kWhite);
+    EXPECT_EQ(original.Pixels(0, 0), kBlack);
+}
+
+TEST(PictureAssign, DrawingAPictureOntoItself)
+{
+    Picture p = stamp({"#.", ".."});
+    p.Transparent = false;
+    p.Draw(1, 1, p);
+    EXPECT_EQ(rowsOf(p), "#.\n.#\n");
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("picture-test-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes)
+    {
+        const auto path = (dir / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    static std::string errorOf(auto&& load)
+    {
+        try {
+            load();
+            return "loaded";
+        } catch (const EditorError& e) {
+            return e.what();
+        }
+    }
+};
+
+TEST_F(PictureFiles, LoadKeepsTransparencyAndFailuresLeaveThePicture)
+{
+    Picture p = stamp({"+~"});
+    const auto good = write("good.bmp", encodeBmp(greyMap(4, 2, 192).content()));
+    const auto empty = write("empty.bmp", {});
+    const auto notBitmap = write("icon.ico", {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 4, 0});
+    const auto missing = (dir / "fehlt.bmp").string();
+
+    EXPECT_EQ(errorOf([&] { p.LoadFromFile(missing); }), "Datei " + missing + " kann nicht geöffnet werden");
+    EXPECT_EQ(errorOf([&] { p.LoadFromFile(dir.string()); }), "Datei " + dir.string() + " kann nicht geöffnet werden");
+    EXPECT_EQ(errorOf([&] { p.LoadFromFile(notBitmap); }), "Bitmap ist ungültig");
+    EXPECT_EQ(errorOf([&] { p.LoadFromResourceName("NICHTDA"); }), "Ressource NICHTDA nicht gefunden");
+    EXPECT_EQ(rowsOf(p), "+~\n");
+
+    p.LoadFromFile(good);
+    EXPECT_EQ(p.Width(), 4);
+    EXPECT_EQ(p.Pixels(3, 1), kSilver);
+    EXPECT_TRUE(p.Transparent);
+    EXPECT_EQ(p.TransparentColor, kKeyBlue);
+    EXPECT_EQ(p.TransparentMode, TransparencyKind::tmFixed);
+
+    p.LoadFromFile(empty);  // an empty file is no fault: an empty picture
+    EXPECT_EQ(p.Width(), 0);
+    EXPECT_EQ(p.Height(), 0);
+    Picture map = greyMap(2, 2);
+    map.Draw(0, 0, p);
+    EXPECT_EQ(rowsOf(map), "..\n..\n");
+}
+
+TEST_F(PictureFiles, EditedPictureWritesImportantColoursAsZero)
+{
+    Bitmap b = greyMap(2, 2).content();
+    b.importantColours = 17;
+    Picture p;
+    p.setContent(b);
+    EXPECT_EQ(encodeBmp(p.content())[50], 17);
+    p.Brush.SetColor(kBlack);
+    p.FillRect(0, 0, 1, 1);
+    EXPECT_EQ(encodeBmp(p.content())[50], 0);
+}
+
+}  // namespace
+}  // namespace torvanel

@@ -31,14 +31,14 @@ BOLD = _glyphs('''
 .########.
 ###....###
 ###....###
-###...####
-###...####
-###..#####
-###.##.###
-###.##.###
-#####..###
-####...###
-####...###
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
+###....###
 ###....###
 ###....###
 .########.
@@ -384,11 +384,33 @@ def scatter(rng, x0, y0, x1, y1, pitch):
     return points
 
 
+def region(c, member, outline=None, fill=None, x0=0, y0=0, x1=None, y1=None):
+    """Paint the pixels for which member(x, y) holds: those with a
+    4-neighbour outside get the outline, the rest the fill."""
+    x1 = c.width - 1 if x1 is None else x1
+    y1 = c.height - 1 if y1 is None else y1
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            if not member(x, y):
+                continue
+            edge = not (member(x - 1, y) and member(x + 1, y)
+                        and member(x, y - 1) and member(x, y + 1))
+            if edge and outline is not None:
+                c.set(x, y, outline)
+            elif not edge and fill is not None:
+                c.set(x, y, fill)
+
+
+# Facet colours of a stone by its base tone: lit face, middle, shadow side.
+FACETS = {W: (W, W, S), S: (W, S, G), G: (S, G, K), K: (G, K, K)}
+
+
 def stones(c, seeds, tones, inside=None, stretch=(1, 1)):
     """Fill with packed stones: each pixel belongs to its nearest seed, the
     border between two stones is a black line, and each stone is lit from
-    the top left (white rim), shaded to the bottom right (grey rim) and
-    filled with its own tone. `inside(x, y)` limits the area drawn."""
+    the top left: a light facet towards the top left of its seed, a shadow
+    facet towards the bottom right. `inside(x, y)` limits the area drawn.
+    Returns the stone number of every pixel (-1 outside)."""
     sx, sy = stretch
     w, h = c.width, c.height
     cell = 12
@@ -414,33 +436,28 @@ def stones(c, seeds, tones, inside=None, stretch=(1, 1)):
     def at(x, y):
         return owner[y][x] if 0 <= x < w and 0 <= y < h else -1
 
-    edge = [[False] * w for _ in range(h)]
     for y in range(h):
         for x in range(w):
             o = owner[y][x]
             if o < 0:
                 continue
-            if (at(x + 1, y) not in (o, -1) or at(x, y + 1) not in (o, -1)):
-                edge[y][x] = True
-    for y in range(h):
-        for x in range(w):
-            o = owner[y][x]
-            if o < 0:
+            if at(x + 1, y) not in (o, -1) or at(x, y + 1) not in (o, -1):
+                c.set(x, y, K)
                 continue
-            if edge[y][x]:
+            if inside and any(0 <= nx < w and 0 <= ny < h and owner[ny][nx] < 0
+                              for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1))):
                 c.set(x, y, K)
                 continue
             tone = tones[o % len(tones)] if isinstance(tones, (list, tuple)) else tones(o)
-            lit = (at(x - 1, y) != o or at(x, y - 1) != o
-                   or (y > 0 and edge[y - 1][x]) or (x > 0 and edge[y][x - 1]))
-            dark = ((x + 1 < w and edge[y][x + 1]) or (y + 1 < h and edge[y + 1][x])
-                    or at(x + 1, y) != o or at(x, y + 1) != o)
-            if dark and tone != K:
-                c.set(x, y, G if tone in (S, W) else K)
-            elif lit and tone in (S, G):
-                c.set(x, y, W if tone == S else S)
+            lit, mid, dark = FACETS[tone]
+            px, py = seeds[o]
+            v = (x - px) + (y - py)
+            if at(x - 1, y) not in (o, -1) or at(x, y - 1) not in (o, -1) or v <= -3:
+                c.set(x, y, lit)
+            elif v >= 3:
+                c.set(x, y, dark)
             else:
-                c.set(x, y, tone)
+                c.set(x, y, mid)
     return owner
 
 
@@ -473,31 +490,27 @@ def wooden_door():
     return c
 
 
-def portcullis_door():
-    """Iron lattice: black uprights, riveted cross bars, white openings."""
-    c = Canvas(18, 30, W)
-    bars_x = (0, 1, 5, 6, 11, 12, 16, 17)
-    bars_y = (0, 1, 7, 8, 14, 15, 21, 22, 28, 29)
-    for y in range(30):
-        for x in range(18):
-            if x in bars_x:
-                c.set(x, y, K)
-            elif y in bars_y:
-                c.set(x, y, G)
-    # Cross bars get a black edge so they read as flat iron straps.
-    for y0 in (0, 7, 14, 21, 28):
-        c.hline(0, 17, y0, K)
-        c.hline(0, 17, y0 + 1, G)
-        for x in (0, 1, 5, 6, 11, 12, 16, 17):
-            c.set(x, y0 + 1, K)
-    c.hline(0, 17, 29, K)
-    # Rivets where the bars cross.
-    for y0 in (7, 14, 21):
-        for x in (5, 11):
-            c.set(x + (1 if x == 5 else 0), y0 + 1, S)
-    # Pointed feet of the uprights in the openings of the lowest row.
-    for x in (3, 8, 9, 14):
-        c.set(x, 27, G)
+def iron_door():
+    """Double door of dark wood held by iron bands; the leaves meet on the
+    grid line."""
+    c = Canvas(18, 30, G)
+    c.rect(0, 0, 17, 29, K)
+    c.vline(8, 1, 28, K)
+    c.vline(9, 1, 28, S)
+    for x in (4, 13):
+        c.vline(x, 1, 28, K)
+    c.vline(1, 1, 28, S)
+    c.vline(10, 1, 28, S)
+    # Three iron bands with rivets.
+    for y in (3, 13, 24):
+        c.fill_rect(1, y, 16, y + 2, K)
+        for x in (2, 6, 11, 15):
+            c.set(x, y + 1, S)
+    # A ring on each leaf, beside the meeting line.
+    for x in (5, 10):
+        c.rect(x, 17, x + 2, 20, K)
+        c.set(x + 1, 18, W)
+        c.set(x + 1, 19, W)
     key_corners(c)
     return c
 
@@ -526,14 +539,16 @@ def stone_slab():
 def secret_door_marker():
     c = Canvas(30, 30, B)
     # A hatched stretch of wall along the left side.
-    c.rect(0, 1, 4, 28, K)
+    c.fill_rect(0, 1, 5, 28, W)
+    c.rect(0, 1, 5, 28, K)
     for y in range(2, 28):
-        for x in range(1, 4):
-            c.set(x, y, K if (x + y) % 4 == 0 else W)
+        for x in range(1, 5):
+            if (x + y) % 3 == 0:
+                c.set(x, y, K)
     # A small plate with an S beside it.
-    round_rect(c, 6, 10, 16, 19, 2, K, W)
-    c.text(9, 11, 'S', K, FONT5X7)
-    c.hline(8, 14, 18, S)
+    round_rect(c, 7, 10, 17, 19, 2, K, W)
+    c.text(10, 11, 'S', K, FONT5X7)
+    c.hline(9, 15, 18, S)
     return c
 
 
@@ -561,13 +576,10 @@ def door_with_arrow(inwards):
         fill = G
     else:
         # Pointing away: the way out.
-        pts = [(18, 11), (9, 11), (9, 5), (0, 14), (0, 15), (9, 24), (9, 18), (18, 18)]
+        pts = [(19, 11), (10, 11), (10, 5), (1, 14), (1, 15), (10, 24), (10, 18), (19, 18)]
         fill = W
     c.polygon(pts, outline=K, fill=fill)
     c.polygon(pts, outline=K)
-    if not inwards:
-        # Motion dashes behind the tail of the exit arrow.
-        pass
     return c
 
 
@@ -638,13 +650,42 @@ def small_arrow():
     return c
 
 
+def rock(c, pts, tone=S):
+    """One stone as a polygon, lit along its upper left edges."""
+    t = Canvas(c.width, c.height, B)
+    t.polygon(pts, outline=K, fill=tone)
+    t.polygon(pts, outline=K)
+    lit, mid, dark = FACETS[tone]
+    for y in range(t.height):
+        for x in range(t.width):
+            if t.get(x, y) != tone or tone == K:
+                continue
+            up = t.get(x, y - 1) == K if y > 0 else False
+            left = t.get(x - 1, y) == K if x > 0 else False
+            down = t.get(x, y + 1) == K if y + 1 < t.height else False
+            right = t.get(x + 1, y) == K if x + 1 < t.width else False
+            if (up or left) and not (down or right):
+                c_tone = lit
+            elif (down or right) and not (up or left):
+                c_tone = dark
+            else:
+                c_tone = mid
+            t.set(x, y, c_tone)
+    c.blit(t, 0, 0)
+
+
 def falling_block():
     c = Canvas(30, 30, W)
-    rng = Rng(31)
-    # Loose rubble scattered on the floor first, then the block over it.
-    for x, y, r in ((3, 4, 2), (26, 3, 2), (2, 25, 3), (26, 26, 2), (14, 27, 1),
-                    (27, 14, 1), (8, 27, 1), (2, 14, 1), (21, 2, 1)):
-        c.ellipse(x - r, y - r, x + r, y + r, K, G)
+    # Loose rubble knocked off when the block came down.
+    for pts, tone in (([(1, 2), (4, 0), (7, 2), (6, 5), (2, 5)], S),
+                      ([(23, 1), (27, 0), (29, 3), (26, 5), (23, 4)], G),
+                      ([(0, 22), (3, 20), (6, 23), (5, 27), (1, 28)], S),
+                      ([(6, 26), (9, 25), (10, 28), (7, 29)], G),
+                      ([(25, 24), (28, 22), (29, 27), (26, 29), (23, 28)], S),
+                      ([(26, 12), (29, 11), (29, 16), (27, 17)], G),
+                      ([(0, 11), (3, 10), (4, 14), (1, 15)], S),
+                      ([(14, 26), (18, 25), (19, 28), (15, 29)], W)):
+        rock(c, pts, tone)
     # The fallen block in a slight perspective: top face and two sides.
     c.polygon([(7, 5), (22, 5), (25, 8), (25, 24), (10, 24), (7, 21)], outline=K, fill=G)
     c.fill_rect(8, 6, 21, 20, S)
@@ -653,23 +694,30 @@ def falling_block():
     c.hline(8, 21, 6, W)
     c.vline(8, 6, 20, W)
     # Cracks from the impact.
-    c.line(12, 9, 15, 13, K)
-    c.line(15, 13, 14, 17, K)
-    c.line(15, 13, 19, 14, K)
-    # Dust spurting from under the edges.
-    for x, y in ((5, 8), (4, 11), (5, 18), (27, 10), (28, 20), (12, 26), (20, 27)):
-        c.set(x, y, G)
-    del rng
+    c.line(11, 9, 14, 12, K)
+    c.line(14, 12, 13, 17, K)
+    c.line(14, 12, 19, 13, K)
+    c.line(19, 13, 21, 11, K)
     return c
 
 
-def rubble(width, height, seed):
-    """A heap of packed stones covering the whole area."""
+def rubble(width, height, seed, pitch=7):
+    """A heap of packed stones covering the whole area: light stones on the
+    crown of the heap, darker ones sliding off towards its foot."""
     c = Canvas(width, height, K)
     rng = Rng(seed)
-    seeds = scatter(rng, 0, 0, width + 2, height + 2, 7)
-    tones = [S, W, S, G, S, W, G, S]
-    stones(c, seeds, tones)
+    seeds = scatter(rng, 0, 0, width + 2, height + 2, pitch)
+    cx, cy = width / 2 - 3, height / 2 - 3
+
+    def tone(i):
+        x, y = seeds[i]
+        d = max(abs(x - cx) / (width / 2), abs(y - cy) / (height / 2))
+        if d < 0.45:
+            return (W, S, W)[i % 3]
+        if d < 0.8:
+            return (S, S, G, W)[i % 4]
+        return (G, S, G)[i % 3]
+    stones(c, seeds, tone)
     return c
 
 
@@ -678,13 +726,13 @@ def rubble(width, height, seed):
 def stairway():
     c = Canvas(62, 62, K)
     steps = 9
-    # Step edges close up as the stair goes down: depth gives narrower treads.
+    # Treads get shallower and narrower going down, and darker.
     ys = [0]
     depth = 9
     for i in range(steps):
         ys.append(ys[-1] + depth)
         depth = max(4, depth - 1)
-    scale = 60 / ys[-1]
+    scale = 56 / ys[-1]
     ys = [int(round(v * scale)) for v in ys]
     tones = [W, W, W, S, S, S, G, G, G]
     for i in range(steps):
@@ -693,17 +741,20 @@ def stairway():
         tone = tones[i]
         c.fill_rect(inset, y0, 61 - inset, y1, tone)
         c.hline(inset, 61 - inset, y1, K)
-        # Lit nosing on the front edge of the tread.
         if tone != W:
-            c.hline(inset, 61 - inset, y0, W if tone == S else S)
-        # Side walls: hatched stone sloping in.
-        for y in range(y0, y1 + 1):
-            for x in range(0, inset):
-                c.set(x, y, S if (x + y) % 3 else G)
-                c.set(61 - x, y, S if (x - y) % 3 else G)
+            # Worn, lit nosing on the front of each tread.
+            c.hline(inset + 1, 60 - inset, y0, W if tone == S else S)
+        # The side walls step in with the stair; their courses follow it.
+        for x in range(0, inset - 1):
+            for y in range(y0, y1 + 1):
+                shade = S if i < 6 else G
+                c.set(x, y, shade)
+                c.set(61 - x, y, shade)
+        c.hline(0, inset - 1, y1, G)
+        c.hline(62 - inset, 61, y1, G)
         c.vline(inset - 1, y0, y1, K)
         c.vline(62 - inset, y0, y1, K)
-    c.fill_rect(0, 60, 61, 61, K)
+    c.fill_rect(0, ys[-1], 61, 61, K)
     c.rect(0, 0, 61, 61, K)
     return c
 
@@ -767,15 +818,28 @@ def trapdoor():
 
 def forge():
     c = Canvas(94, 30, B)
-    # Bellows on the left, blowing into the hearth.
-    c.polygon([(2, 5), (18, 10), (18, 19), (2, 24)], outline=K, fill=S)
-    for x in (6, 10, 14):
-        top = 5 + (x - 2) * 5 // 16
-        c.vline(x, top + 1, 29 - top - 1, G)
-    c.hline(2, 18, 14, K)
-    c.line(3, 6, 17, 11, W)
-    c.fill_rect(0, 13, 2, 16, K)      # handle
-    c.polygon([(18, 12), (27, 14), (27, 15), (18, 17)], outline=K, fill=G)  # nozzle
+    # Bellows on the left, seen from the side, blowing into the hearth:
+    # two boards hinged at the nozzle with pleated leather between them.
+    def half(x):
+        return 9.0 * (21 - x) / 16
+
+    def leather(x, y):
+        back = 4 + (1 if (y // 2) % 2 else 0)
+        return back <= x <= 21 and abs(y - 14.5) <= half(x)
+    region(c, leather, K, S)
+    for y0 in (8, 11, 18, 21):
+        c.line(5, y0, 19, 14 if y0 < 15 else 15, G)
+    for x in range(5, 22):
+        d = half(x)
+        top, bottom = int(math.floor(14.5 - d)), int(math.ceil(14.5 + d))
+        c.vline(x, top - 1, top, K)
+        c.vline(x, bottom, bottom + 1, K)
+    # Handles sticking out behind the boards.
+    c.line(0, 3, 5, 5, K)
+    c.line(0, 4, 5, 6, K)
+    c.line(0, 26, 5, 24, K)
+    c.line(0, 25, 5, 23, K)
+    c.polygon([(21, 13), (27, 14), (27, 15), (21, 16)], outline=K, fill=K)  # nozzle
     # Hearth: a brick box of glowing coals with flames.
     c.fill_rect(26, 1, 58, 28, S)
     c.rect(26, 1, 58, 28, K)
@@ -804,11 +868,6 @@ def forge():
               outline=K, fill=K)
     c.hline(67, 90, 6, G)
     c.hline(64, 66, 7, G)
-    # Hammer lying on the anvil.
-    c.fill_rect(76, 1, 80, 4, K)
-    c.hline(80, 90, 2, G)
-    c.hline(80, 90, 3, K)
-    c.set(77, 2, S)
     return c
 
 
@@ -861,39 +920,43 @@ def star_points(cx, cy, radii, n, phase=0.0):
 def fire_burst():
     c = Canvas(30, 30, W)
     cx = cy = 14.5
-    outer = star_points(cx, cy, (14.4, 8.5, 12.5, 8), 6, 0.1)
-    middle = star_points(cx, cy, (10, 6, 8.5, 5.5), 6, 0.35)
-    inner = star_points(cx, cy, (5.5, 3.5), 6, 0.6)
+
+    def swirl(radii_out, r_in, n, phase, lean):
+        pts = []
+        for i in range(n):
+            a = phase + 2 * math.pi * i / n
+            b = a + 2 * math.pi / n * lean
+            r = radii_out[i % len(radii_out)]
+            pts.append((int(round(cx + r * math.sin(a))), int(round(cy - r * math.cos(a)))))
+            pts.append((int(round(cx + r_in * math.sin(b))), int(round(cy - r_in * math.cos(b)))))
+        return pts
+    # Flame tongues that lean round, as if the fire bursts and whirls out.
+    outer = swirl((14.4, 12, 13.5, 11.5), 7.5, 11, 0.2, 0.7)
+    middle = swirl((9.5, 8), 5, 9, 0.5, 0.7)
     c.polygon(outer, outline=K, fill=G)
     c.polygon(outer, outline=K)
-    c.polygon(middle, outline=K, fill=S)
-    c.polygon(inner, outline=G, fill=W)
+    c.polygon(middle, outline=G, fill=S)
+    c.ellipse(11, 11, 18, 18, outline=S, fill=W)
     return c
 
 
 def whirlwind():
     c = Canvas(30, 30, W)
     cx = cy = 14.5
-    prev = None
-    steps = 220
-    for i in range(steps + 1):
-        t = i / steps
-        a = t * 2.6 * 2 * math.pi
-        r = 1 + 13 * t
-        p = (int(round(cx + r * math.cos(a))), int(round(cy + r * math.sin(a))))
-        if prev:
-            c.line(*prev, *p, K)
-        prev = p
-    # A second, grey turn inside the first gives the swirl depth.
-    prev = None
-    for i in range(steps + 1):
-        t = i / steps
-        a = t * 2.6 * 2 * math.pi + math.pi * 0.9
-        r = 1 + 11 * t
-        p = (int(round(cx + r * math.cos(a))), int(round(cy + r * math.sin(a))))
-        if prev:
-            c.line(*prev, *p, G)
-        prev = p
+
+    def spiral(turns, r_end, phase, colour):
+        prev = None
+        steps = 240
+        for i in range(steps + 1):
+            t = i / steps
+            a = phase + t * turns * 2 * math.pi
+            r = 0.5 + (r_end - 0.5) * t
+            p = (int(round(cx + r * math.cos(a))), int(round(cy + r * math.sin(a))))
+            if prev:
+                c.line(*prev, *p, colour)
+            prev = p
+    spiral(2.5, 12.5, math.pi, G)
+    spiral(2.5, 14.0, 0, K)
     return c
 
 
@@ -907,55 +970,74 @@ def star_with_letter(letter):
     return c
 
 
+# Upper blade of the double axe; the lower one is its mirror image.
+AXE_BLADE = [
+    '..................######......',
+    '...............############...',
+    '..............##############..',
+    '.............################.',
+    '.............################.',
+    '.............################.',
+    '.............################.',
+    '.............###..######..###.',
+    '.............##...######...##.',
+    '.............#.....####.....#.',
+    '...................####.......',
+    '...................####.......',
+    '...................####.......',
+]
+
+
 def axe(filled):
     c = Canvas(30, 30, W)
-    # Haft along the middle, with a knob at each end.
+
+    def blade(x, y):
+        if y > 14:
+            y = 29 - y
+        return 0 <= x < 30 and 0 <= y < len(AXE_BLADE) and AXE_BLADE[y][x] == '#'
+
+    region(c, blade, K, K if filled else W)
+    # The ground edge: a line one pixel inside the cutting arc.
+    bevel = [(x, 1) for x in range(18, 24)] + [(15, 2), (16, 2), (17, 2), (24, 2), (25, 2),
+                                                 (26, 2), (14, 3), (27, 3)]
+    bevel += [(14, y) for y in range(4, 7)] + [(27, y) for y in range(4, 7)]
+    for x, y in bevel:
+        c.set(x, y, G if filled else S)
+        c.set(x, 29 - y, G if filled else S)
+    # Haft with a pommel at the far end.
     c.fill_rect(1, 13, 28, 16, K)
-    c.hline(2, 27, 14, S if filled else W)
-    c.hline(2, 27, 15, G if filled else W)
-    for blade in (1, -1):
-        pts = [(13, 12), (16, 12), (21, 5), (23, 2), (19, 1), (15, 0), (14, 0), (10, 1), (6, 2), (8, 5)]
-        if blade < 0:
-            pts = [(x, 29 - y) for x, y in pts]
-        c.polygon(pts, outline=K, fill=K if filled else W)
-        c.polygon(pts, outline=K)
-        if not filled:
-            # The ground edge as a second line inside the outline.
-            edge = [(8, 3), (10, 2), (14, 1), (15, 1), (19, 2), (21, 3)]
-            if blade < 0:
-                edge = [(x, 29 - y) for x, y in edge]
-            for (ax, ay), (bx, by) in zip(edge, edge[1:]):
-                c.line(ax, ay, bx, by, G)
-    # The collar that holds the head on the haft.
-    c.fill_rect(12, 11, 17, 18, K)
-    c.fill_rect(13, 12, 16, 17, G if filled else W)
-    c.rect(12, 11, 17, 18, K)
+    c.hline(2, 27, 14, S)
+    c.hline(2, 27, 15, G)
+    c.fill_rect(0, 12, 2, 17, K)
+    c.vline(1, 13, 16, G)
+    # The socket that holds the head on the haft.
+    c.fill_rect(18, 11, 23, 18, K)
+    c.fill_rect(19, 12, 22, 17, G if filled else W)
+    c.hline(19, 22, 12, S if filled else W)
     return c
 
 
 def crypt():
     c = Canvas(30, 30, W)
     c.fill_rect(1, 1, 28, 28, K)
-    # Lines fanning out from the middle, like the joints of a vaulted roof.
-    for i in range(16):
-        a = 2 * math.pi * i / 16 + math.pi / 16
-        ex = 14.5 + 20 * math.cos(a)
-        ey = 14.5 + 20 * math.sin(a)
-        ex = max(2, min(27, int(round(ex))))
-        ey = max(2, min(27, int(round(ey))))
-        c.line(int(round(14.5 + 3 * math.cos(a))), int(round(14.5 + 3 * math.sin(a))),
-               ex, ey, G if i % 2 else S)
-    c.rect(1, 1, 28, 28, G)
+    # Joints of the vault running out from the middle to corners and sides.
+    ends = ((2, 2), (27, 2), (2, 27), (27, 27), (14, 2), (15, 2), (14, 27), (15, 27),
+            (2, 14), (2, 15), (27, 14), (27, 15), (8, 2), (21, 2), (8, 27), (21, 27),
+            (2, 8), (2, 21), (27, 8), (27, 21))
+    for ex, ey in ends:
+        c.line(14 if ex < 15 else 15, 14 if ey < 15 else 15, ex, ey, G)
+    c.rect(1, 1, 28, 28, S)
     c.rect(0, 0, 29, 29, K)
+    c.fill_rect(12, 12, 17, 17, K)
     c.fill_rect(13, 13, 16, 16, S)
-    c.rect(12, 12, 17, 17, K)
+    c.hline(13, 16, 13, W)
     return c
 
 
 def pictures():
     pics = {
         'TUER1': wooden_door(),
-        'DOORO1': portcullis_door(),
+        'DOORO1': iron_door(),
         'STEIN1': stone_slab(),
         'GTL': secret_door_marker(),
         'ENTERL': door_with_arrow(True),

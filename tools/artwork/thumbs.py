@@ -196,11 +196,17 @@ def secret_door(turns):
                 joints.px[y][x] = 1
     door = rect_mask(w, h, 1, 8, 7, 21)
     door.px[8][1] = door.px[8][7] = 0
-    arrow = polygon_mask(w, h, [(26, 12), (17, 12), (17, 8), (11, 15), (17, 22), (17, 18), (26, 18)])
-    # Turn the geometry.
-    parts = [wall, joints, door, arrow]
+    plate = rect_mask(w, h, 12, 8, 25, 21)
+    for x, y in ((12, 8), (25, 8), (12, 21), (25, 21)):
+        plate.px[y][x] = 0
+    # Turn the geometry; the letter on the plate stays upright.
+    parts = [wall, joints, door, plate]
     parts = [p.rotated(turns) for p in parts]
-    wall, joints, door, arrow = parts
+    wall, joints, door, plate = parts
+    px0 = min(x for x, y in cells(plate))
+    py0 = min(y for x, y in cells(plate))
+    letter = text_mask(w, h, px0 + 3, py0 + 3, ['.######.', '###..###', '###.....', '.#####..',
+                                                '...#####', '.....###', '###..###', '.######.'])
     c = blank(w, h)
     shadow(c, wall, steps=((1, 1, 10), (2, 2, 12)))
     emboss(c, wall, 9, width=1, gain=8, texture=noise(w, h, 11, 1))
@@ -210,9 +216,10 @@ def secret_door(turns):
     # The gap around the door.
     fill(c, minus(grow(door), union(door, minus(grow(door), wall))), 2)
     fill(c, minus(edge(wall), door), 3)
-    shadow(c, arrow, steps=((1, 1, 11), (2, 2, 13)))
-    emboss(c, arrow, 6, width=2, gain=10)
-    outline(c, arrow, 1)
+    shadow(c, plate, steps=((1, 1, 11), (2, 2, 13)))
+    emboss(c, plate, 13, width=2, gain=9)
+    outline(c, plate, 1)
+    emboss(c, letter, 3, width=1, gain=8)
     return c
 
 
@@ -334,6 +341,125 @@ def arrow_trap():
     return c
 
 
+def rock_mask(w, h, cx, cy, r, rng, corners=7):
+    pts = []
+    turn = rng.uniform(0, 2 * math.pi)
+    for i in range(corners):
+        a = turn + i * 2 * math.pi / corners + rng.uniform(-0.25, 0.25)
+        rr = r * rng.uniform(0.75, 1.05)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a) * 0.85))
+    return fpoly_mask(w, h, pts)
+
+
+def rubble(w, h, seed):
+    """A heap of broken stones, lit from the upper left, the lower ones
+    lying in front."""
+    c = blank(w, h)
+    rng = Rng(seed)
+    rocks = []
+    step = 9.0
+    ny = max(1, round((h - 4) / step))
+    nx = max(1, round((w - 4) / step))
+    for j in range(ny):
+        for i in range(nx):
+            cx = 3 + (i + 0.5) * (w - 7) / nx + rng.uniform(-1.5, 1.5)
+            cy = 3 + (j + 0.5) * (h - 7) / ny + rng.uniform(-1.5, 1.5)
+            rocks.append((cx, cy, rng.uniform(5.0, 6.5)))
+    for _ in range(nx * ny // 2 + 1):
+        rocks.append((rng.uniform(6, w - 7), rng.uniform(6, h - 7), rng.uniform(3.0, 4.2)))
+    rocks.sort(key=lambda r: r[1] + r[0] * 0.1)
+    heap = mask(w, h)
+    masks = []
+    for cx, cy, r in rocks:
+        m = rock_mask(w, h, cx, cy, r, rng)
+        masks.append(m)
+        heap = union(heap, m)
+    shadow(c, heap, steps=((1, 1, 10), (2, 2, 12)))
+    for i, (m, (cx, cy, r)) in enumerate(zip(masks, rocks)):
+        base = 9 + (i * 5 % 3) - 1
+        emboss(c, m, base, width=max(3, int(r)), gain=16, profile='dome',
+               texture=noise(w, h, seed + i, 1), lo=3, hi=14)
+        outline(c, m, 1)
+    return c
+
+
+def _base_coords(n, turns, X, Y):
+    """The pixel of the unturned drawing that lands on (X, Y) after the
+    given number of clockwise quarter turns of an n x n square."""
+    x, y = X, Y
+    for _ in range(turns % 4):
+        x, y = y, n - 1 - x
+    return x, y
+
+
+def _turn_vector(turns, vx, vy):
+    for _ in range(turns % 4):
+        vx, vy = -vy, vx
+    return vx, vy
+
+
+STAIR_STEPS = [9, 9, 8, 8, 7, 7, 6, 6]
+STAIR_TREADS = [14, 13, 11, 10, 8, 7, 5, 3]
+
+
+def stairs(turns):
+    """A stairway going down between two walls, seen from above: each step
+    deeper and darker, the walls' inner faces widening with the depth. The
+    drawing descends towards the bottom and is turned clockwise; the light
+    stays on the upper left."""
+    n = 62
+    c = blank(n, n)
+    bounds = []
+    y = 1
+    for k, hgt in enumerate(STAIR_STEPS):
+        bounds.append((y, y + hgt - 1, k))
+        y += hgt
+
+    def face_level(nx, ny, depth):
+        nx, ny = _turn_vector(turns, nx, ny)
+        return clamp(rnd(8 + 4 * (-nx - ny) * 0.7071 - depth * 4))
+
+    for Y in range(n):
+        for X in range(n):
+            x, y = _base_coords(n, turns, X, Y)
+            if x in (0, n - 1) or y in (0, n - 1):
+                v = 0
+            else:
+                f = rnd(y * 8 / 61)
+                depth = y / 61
+                if x <= 6 or x >= n - 7:
+                    # Wall top: stone blocks at floor level.
+                    bx = x if x <= 6 else x - (n - 7)
+                    row = (y - 1) // 8
+                    joint = (y - 1) % 8 == 7 or (bx == 3 and row % 2 == 0) or bx == 6 * (x >= n - 7)
+                    v = 6 if joint else 12 + (1 if (x + row) % 3 == 0 else 0)
+                    if x == 6 or x == n - 7:
+                        v = 1
+                elif x <= 6 + f:
+                    v = face_level(1, 0, depth)
+                    if (y - 1) % 8 == 7:
+                        v = clamp(v - 2)
+                elif x >= n - 7 - f:
+                    v = face_level(-1, 0, depth)
+                    if (y - 1) % 8 == 7:
+                        v = clamp(v - 2)
+                else:
+                    for y0, y1, k in bounds:
+                        if y0 <= y <= y1:
+                            break
+                    v = STAIR_TREADS[k]
+                    if y == y1 and k < len(bounds) - 1:
+                        v = 0                           # the edge of the step
+                    elif y == y1 - 1:
+                        v = clamp(v + 1)                # the worn nosing
+                    elif y - y0 < 2 and k > 0:
+                        v = clamp(v - 3 + (y - y0))     # shadow under the edge
+                if x == 7 + f or x == n - 8 - f:
+                    v = min(v, 2)
+            c.px[Y][X] = v
+    return c
+
+
 # --- remarks ---------------------------------------------------------------
 
 def circled(letter):
@@ -376,7 +502,7 @@ def _tongue(w, h, cx, cy, r, tx, ty, bend):
                 inside = (x - cx) ** 2 + (y - cy) ** 2 <= r * r
             elif y >= ty:
                 t = (y - ty) / (cy - ty)          # 0 at the tip, 1 at the bulb
-                half = r * t ** 1.3
+                half = r * t ** 0.85
                 mid = tx + (cx - tx) * t + bend * math.sin(t * math.pi)
                 inside = abs(x - mid) <= half
             else:
@@ -390,12 +516,14 @@ def fire():
     """Flames licking up from crossed logs; white-hot at the heart."""
     w = h = 30
     c = blank(w, h)
-    flame = union(_tongue(w, h, 14.5, 19, 8.5, 13, 0, 2.5),
-                  _tongue(w, h, 8.5, 20, 5.5, 3, 7, -1.5),
-                  _tongue(w, h, 20.5, 20, 5.5, 26, 5, 1.5),
-                  _tongue(w, h, 11, 18, 4, 9, 9, -1),
-                  _tongue(w, h, 18.5, 18, 4, 20, 8, 1))
-    for y in range(24, h):
+    flame = union(_tongue(w, h, 14.5, 18, 8.0, 13, 1, 2.5),
+                  _tongue(w, h, 8.5, 19, 5.0, 4, 7, -1.5),
+                  _tongue(w, h, 20.5, 19, 5.0, 26, 6, 1.5))
+    for p, q in (((3, 27), (26, 22)), ((3, 22), (26, 27))):
+        log = thick_line(w, h, p[0], p[1], q[0], q[1], 1.8)
+        emboss(c, log, 6, width=1, gain=9)
+        outline(c, log, 1)
+    for y in range(26, h):
         for x in range(w):
             flame.px[y][x] = 0
     d = distance(flame)
@@ -403,12 +531,6 @@ def fire():
         v = d[y][x] + (y - 8) * 0.12
         c.px[y][x] = 5 if v <= 1.6 else 8 if v <= 3.0 else 11 if v <= 4.6 else 13 if v <= 6 else 15
     outline(c, flame, 2)
-    for p, q in (((2, 28), (27, 22)), ((2, 22), (27, 28))):
-        log = thick_line(w, h, p[0], p[1], q[0], q[1], 1.7)
-        emboss(c, log, 6, width=1, gain=9)
-        outline(c, log, 1)
-    for x, y in ((2, 22), (27, 22)):
-        c.set(x, y, 9)
     return c
 
 
@@ -459,11 +581,11 @@ def star_burst(letter):
     w = h = 30
     c = blank(w, h)
     cx = cy = 14.5
-    k = 8                        # long rays, with short ones between
+    k = 4                        # long rays, with shorter ones between
     pts = []
     for i in range(4 * k):
         a = i * math.pi * 2 / (4 * k) - math.pi / 2
-        r = (14.6, 8.0, 11.0, 8.0)[i % 4]
+        r = (14.6, 7.2, 12.0, 7.2)[i % 4]
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     star = fpoly_mask(w, h, pts)
     shadow(c, star, steps=((1, 1, 11), (2, 2, 13)))
@@ -500,7 +622,7 @@ def axe(filled):
             dy = abs(y - 14.5) - 3.5         # 0 at the socket
             if 0 <= dy:
                 half = 3.0 + 6.0 * (dy / 10.0) ** 2
-                reach = 10.8 - 2.5 * ((x - hx) / 9.0) ** 2
+                reach = 10.8 - 4.5 * ((x - hx) / 9.0) ** 2
                 if abs(x - hx) <= half and dy <= reach:
                     blades.px[y][x] = 1
     socket = rect_mask(w, h, 16, 10, 23, 19)
@@ -549,76 +671,68 @@ def crypt():
 
 # --- ogres -------------------------------------------------------------------
 
-OGRE_FACE = '''
-..............................
-..............................
-..............................
-..............................
-..............................
-..............................
-..............................
-..............................
-.........############.........
-........#............#........
-.......#..............#.......
-......#................#......
-.....#.##.###....###.##.#.....
-.....#....#.#....#.#....#.....
-.....#....###....###....#.....
-....##........##........##....
-....#.#......#..#......#.#....
-....#.#.....#....#.....#.#....
-.....##.....######.....##.....
-.....#..................#.....
-.....#..#............#..#.....
-.....#..##.########.##..#.....
-.....#..##..........##..#.....
-......#.##############.#......
-.......#..............#.......
-........##..........##........
-..........##########..........
-..............................
-..............................
-..............................
-'''
+# The left half of the ogre's face, up to the middle column 14; the right
+# half is mirrored and a shade darker, as the light comes from the left.
+OGRE_HALF = """
+...............
+...............
+...............
+...........0000
+.........00eeee
+........0eeeeee
+.......0eeeeeec
+.......0eeeeecc
+......0eeeeeccc
+......0000eeccc
+..000.000000eec
+.0cca0ccaa00000
+.0c5a0ca3ff03cc
+.0c50ecca55aecc
+.0c50eccccccecc
+.0ca0eccccc5ecc
+.0ca0ecc5c5eccc
+.0aa0ec5fc5c00a
+..000ec5ffc5555
+....0ec5ffccccc
+....0ec0ff00000
+....0ec0aa00000
+.....0ccaaaaaaa
+.....0ecccccccc
+......0cccaaaaa
+.......00cccccc
+.........000000
+...............
+...............
+...............
+"""
+OGRE_LEVELS = {'0': 0, '3': 3, '5': 5, '9': 9, 'a': 10, 'c': 12, 'e': 14, 'f': 15}
+OGRE_DARKER = {'e': 'c', 'c': 'a', 'a': '9'}
 
 
 def ogre(rank):
-    """An ogre's broad face on a bevelled token; rank 0 bare-headed, 1 one
-    chevron, 2 two chevrons, 3 a crown."""
+    """An ogre's head on a bevelled token: small skull, heavy brow, broad
+    jaw with tusks. Rank 0 bare, 1 one chevron, 2 two chevrons, 3 a crown."""
     w = h = 30
     c = blank(w, h)
     token = ellipse_mask(w, h, 0, 0, 28, 28)
     shadow(c, token, steps=((1, 1, 11),))
-    emboss(c, token, 9, width=2, gain=10, profile='dome')
-    face_rows = _rows(OGRE_FACE)
-    lines = text_mask(w, h, 0, 0, face_rows)
-    # The head: everything inside the face outline.
-    head = mask(w, h)
-    for y in range(h):
-        xs = [x for x in range(w) if lines.px[y][x]]
-        if len(xs) >= 2 and 8 <= y <= 26:
-            for x in range(xs[0], xs[-1] + 1):
-                head.px[y][x] = 1
-    emboss(c, head, 12, width=3, gain=9, profile='pillow')
-    fill(c, lines, 1)
-    # Tusks.
-    for x, y in ((9, 21), (9, 22), (20, 21), (20, 22)):
-        c.set(x, y, 15)
+    emboss(c, token, 7, width=2, gain=10, profile='dome')
+    for y, row in enumerate(_rows(OGRE_HALF)):
+        full = row + ''.join(OGRE_DARKER.get(ch, ch) for ch in reversed(row[:14]))
+        for x, ch in enumerate(full):
+            if ch != '.':
+                c.px[y][x] = OGRE_LEVELS[ch]
     outline(c, token, 1)
     if rank in (1, 2):
-        for i in range(rank):
-            y = 3 + 3 * i
-            pts = [(9, y), (14, y + 3), (15, y + 3), (20, y)]
-            for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-                c.line(x0, y0, x1, y1, 1)
-                c.line(x0, y0 + 1, x1, y1 + 1, 13)
+        chevron = ['##.....##', '.##...##.', '..##.##..', '...###...']
+        for y0 in ((4,) if rank == 1 else (3, 6)):
+            fill(c, text_mask(w, h, 10, y0, chevron), 1)
     elif rank == 3:
-        crown = polygon_mask(w, h, [(8, 9), (8, 3), (11, 6), (14, 2), (15, 2), (18, 6), (21, 3), (21, 9)])
-        emboss(c, crown, 12, width=1, gain=9)
-        outline(c, crown, 1)
-        c.set(14, 6, 3)
-        c.set(15, 6, 3)
+        crown = polygon_mask(w, h, [(8, 7), (8, 1), (11, 4), (14, 0), (14, 0), (17, 4), (20, 1), (20, 7)])
+        emboss(c, crown, 13, width=1, gain=10)
+        outline(c, crown, 0)
+        for x in (11, 14, 17):
+            c.set(x, 5, 3)
     return c
 
 
@@ -628,6 +742,9 @@ def pictures():
         'STEIN1': stone_slab(18, 30, 7),
         'STEIN2': stone_slab(30, 18, 8),
         'FALLGRUBE': pit(),
+        'BLOCK': rubble(30, 30, 31),
+        'BLOCK21': rubble(62, 30, 32),
+        'BLOCK22': rubble(30, 62, 33),
         'SPEER': spear(),
         'SCHLAGFALLE': falling_block(),
         'PFEIL': arrow_trap(),
@@ -643,6 +760,8 @@ def pictures():
     pics['TUER2'] = pics['TUER1'].rotated_cw()
     pics['FALLBV'] = pics['FALLBH'].rotated_cw()
     pics['FALLBV2'] = pics['FALLBH2'].rotated_cw()
+    for turns in range(4):
+        pics[f'STAIR{turns + 1}'] = stairs(turns)
     for turns, side in enumerate('LORU'):
         pics['GT' + side] = secret_door(turns)
     return pics

@@ -60,32 +60,40 @@ def minus(a, b):
     return m
 
 
-def grow(m, r=1):
-    """Dilates a mask by r pixels (8-neighbourhood)."""
-    for _ in range(r):
-        g = m.copy()
-        for y in range(m.height):
-            for x in range(m.width):
-                if not m.px[y][x]:
-                    for dy in (-1, 0, 1):
-                        for dx in (-1, 0, 1):
-                            if m.inside(x + dx, y + dy) and m.px[y + dy][x + dx]:
-                                g.px[y][x] = 1
-        m = g
+def _to_bits(m):
+    return [int(''.join('1' if v else '0' for v in reversed(row)), 2) for row in m.px]
+
+
+def _from_bits(bits, w, h):
+    m = mask(w, h)
+    for y, b in enumerate(bits):
+        s = bin(b)[2:].zfill(w)[::-1][:w]
+        m.px[y] = [1 if ch == '1' else 0 for ch in s]
     return m
 
 
+def grow(m, r=1):
+    """Dilates a mask by r pixels (8-neighbourhood)."""
+    w, h = m.width, m.height
+    full = (1 << w) - 1
+    bits = _to_bits(m)
+    for _ in range(r):
+        rows = [(b | (b << 1) | (b >> 1)) & full for b in bits]
+        bits = [rows[y] | (rows[y - 1] if y > 0 else 0) | (rows[y + 1] if y + 1 < h else 0)
+                for y in range(h)]
+    return _from_bits(bits, w, h)
+
+
 def shrink(m, r=1):
-    inv = mask(m.width, m.height)
-    for y in range(m.height):
-        for x in range(m.width):
-            inv.px[y][x] = 0 if m.px[y][x] else 1
-    g = grow(inv, r)
-    out = mask(m.width, m.height)
-    for y in range(m.height):
-        for x in range(m.width):
-            out.px[y][x] = 0 if g.px[y][x] else 1
-    return out
+    """Erodes a mask by r pixels; beyond the canvas counts as outside."""
+    w, h = m.width, m.height
+    full = (1 << w) - 1
+    bits = _to_bits(m)
+    for _ in range(r):
+        rows = [b & (b << 1) & (b >> 1) & full for b in bits]
+        bits = [rows[y] & (rows[y - 1] if y > 0 else 0) & (rows[y + 1] if y + 1 < h else 0)
+                for y in range(h)]
+    return _from_bits(bits, w, h)
 
 
 def cells(m):
@@ -163,17 +171,36 @@ def lighting(hf, x, y, scale=1.0):
     return max(0.0, (n[0] * LIGHT[0] + n[1] * LIGHT[1] + n[2] * LIGHT[2]) / nl)
 
 
+def bbox(m, margin=0):
+    ys = [y for y in range(m.height) if any(m.px[y])]
+    if not ys:
+        return None
+    xs = [x for x in range(m.width) if any(m.px[y][x] for y in ys)]
+    return (max(0, xs[0] - margin), max(0, ys[0] - margin),
+            min(m.width - 1, xs[-1] + margin), min(m.height - 1, ys[-1] + margin))
+
+
 def emboss(c, m, base, width=3, gain=9.0, profile='bevel', lo=0, hi=15,
            texture=None, border_inside=False, scale=1.0):
     """Fills the mask with level `base`, raised by `width` pixels along its
     edges and lit from the upper left. texture: optional canvas of level
     offsets added after lighting."""
-    hf = heights(m, width, profile, border_inside)
-    for x, y in cells(m):
+    box = bbox(m, 1)
+    if box is None:
+        return
+    x0, y0, x1, y1 = box
+    if border_inside or (x0, y0, x1, y1) == (0, 0, m.width - 1, m.height - 1):
+        sub, x0, y0 = m, 0, 0
+    else:
+        sub = mask(x1 - x0 + 1, y1 - y0 + 1)
+        for y in range(y0, y1 + 1):
+            sub.px[y - y0] = m.px[y][x0:x1 + 1]
+    hf = heights(sub, width, profile, border_inside)
+    for x, y in cells(sub):
         v = base + gain * (lighting(hf, x, y, scale) - LIGHT[2])
         if texture is not None:
-            v += texture.px[y][x]
-        c.px[y][x] = clamp(rnd(v), lo, hi)
+            v += texture.px[y + y0][x + x0]
+        c.px[y + y0][x + x0] = clamp(rnd(v), lo, hi)
 
 
 def fill(c, m, level):

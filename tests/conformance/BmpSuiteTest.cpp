@@ -1,0 +1,378 @@
+// The reader against the shared bitmap corpus: the good files read with the
+// pixels an independent reader sees, and no file of any folder gets anything
+// but a picture or the program's own error.
+
+#include "BmpCodec.h"
+#include "EditorError.h"
+#include "Picture.h"
+#include "ReferenceTools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <new>
+#include <span>
+#include <string>
+#include <vector>
+
+// Records the largest single allocation while a test asks for it, so that a
+// refused file can be shown not to have reserved memory for its pixels first.
+namespace {
+std::atomic<bool> gTrackAllocations{false};
+std::atomic<std::size_t> gLargestAllocation{0};
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (gTrackAllocations.load(std::memory_order_relaxed)) {
+        std::size_t seen = gLargestAllocation.load(std::memory_order_relaxed);
+        while (size > seen && !gLargestAllocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+        }
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace torvanel::conformance {
+namespace {
+
+const fs::path kSuite = BMPSUITE_DIR;
+constexpr const char* kInvalid = "Bitmap ist ungültig";
+constexpr const char* kStreamRead = "Stream-Read-Fehler";
+
+// The largest allocation made while `action` runs.
+template <typename Action>
+std::size_t largestAllocationDuring(Action action)
+{
+    gLargestAllocation = 0;
+    gTrackAllocations = true;
+    try {
+        action();
+    } catch (...) {
+        gTrackAllocations = false;
+        throw;
+    }
+    gTrackAllocations = false;
+    return gLargestAllocation;
+}
+
+Bitmap decodeFile(const std::string& name) { return decodeBmp(readFile(kSuite / name)); }
+
+// "folder/name.bmp" of every file of a folder, sorted.
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(kSuite / folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".bmp")
+            names.push_back(folder + "/" + entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool runLength(const std::string& name) { return name.find("rle") != std::string::npos; }
+
+std::vector<std::string> goodFiles()
+{
+    auto names = filesIn("g");
+    std::erase_if(names, runLength);
+    return names;
+}
+
+std::vector<std::string> allFiles()
+{
+    std::vector<std::string> names;
+    for (const char* folder : {"g", "q", "b"}) {
+        auto some = filesIn(folder);
+        names.insert(names.end(), some.begin(), some.end());
+    }
+    return names;
+}
+
+std::string testName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = info.param.substr(0, info.param.size() - 4);  // without ".bmp"
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+// The message of the EditorError that `action` throws, or "" if it throws none.
+template <typename Action>
+std::string errorOf(Action action)
+{
+    try {
+        action();
+    } catch (const EditorError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// A decoded picture must be self-consistent and survive being written and
+// read again unchanged.
+void expectWellFormedAndRoundTrips(const Bitmap& b)
+{
+    if (b.empty()) {
+        EXPECT_TRUE(b.pixels.empty());
+        return;
+    }
+    ASSERT_EQ(b.stride, Bitmap::strideFor(b.width, b.bitsPerPixel));
+    ASSERT_EQ(b.pixels.size(), b.stride * static_cast<std::size_t>(b.height));
+    const Bitmap again = decodeBmp(encodeBmp(b));
+    EXPECT_EQ(again.width, b.width);
+    EXPECT_EQ(again.height, b.height);
+    EXPECT_EQ(again.bitsPerPixel, b.bitsPerPixel);
+    EXPECT_EQ(again.coreHeader, b.coreHeader);
+    EXPECT_EQ(again.bottomUp, b.bottomUp);
+    EXPECT_EQ(again.colourTable, b.colourTable);
+    EXPECT_EQ(again.pixels, b.pixels);
+    EXPECT_TRUE(samePixels(pixelsOf(again), pixelsOf(b)));
+}
+
+TEST(BmpSuite, CorpusIsPresent)
+{
+    // Without this the tests over the listings below would pass on nothing.
+    EXPECT_GE(filesIn("g").size(), 20u) << "no corpus in " << kSuite << "; set BMPSUITE_DIR";
+    EXPECT_GE(filesIn("q").size(), 20u);
+    EXPECT_GE(filesIn("b").size(), 10u);
+}
+
+// Every good file reads, and shows the pixels ImageMagick sees in it. Channels
+// narrower than 8 bits (the 16-bit files) may differ by one step of rounding
+// when widened; everything else must match exactly.
+class GoodFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoodFile, ReadsWithTheReferencePixels)
+{
+    Bitmap b;
+    ASSERT_NO_THROW(b = decodeFile(GetParam()));
+    if (!haveImageMagick())
+        GTEST_SKIP() << "ImageMagick's convert is not installed; the reference pixels come from it";
+    const auto reference = readWithImageMagick(kSuite / GetParam());
+    ASSERT_TRUE(reference) << "ImageMagick cannot read " << GetParam();
+    const int tolerance = b.bitsPerPixel == 16 || (b.bitFields && std::any_of(b.masks.begin(), b.masks.end(), [](std::uint32_t m) {
+                                                       return std::popcount(m) < 8;
+                                                   }))
+        ? 1
+        : 0;
+    EXPECT_TRUE(samePixels(pixelsOf(b), *reference, tolerance));
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, GoodFile, ::testing::ValuesIn(goodFiles()), testName);
+
+// Every file of every folder either reads, to a picture that writes back
+// unchanged, or fails with the program's error; so does every truncation of
+// it. Anything else (another exception, a crash, a sanitizer report, a hang
+// caught by the test's time limit) is a fault.
+class AnyFile : public ::testing::TestWithParam<std::string> {};
+
+void expectPictureOrEditorError(std::span<const std::uint8_t> bytes, std::size_t length)
+{
+    SCOPED_TRACE("first " + std::to_string(length) + " bytes");
+    try {
+        const Bitmap b = decodeBmp(bytes.first(length));
+        expectWellFormedAndRoundTrips(b);
+    } catch (const EditorError& e) {
+        EXPECT_TRUE(std::string(e.what()) == kInvalid || std::string(e.what()) == kStreamRead) << e.what();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "not the program's error: " << e.what();
+    }
+}
+
+TEST_P(AnyFile, ReadsOrFailsWithTheProgramsError)
+{
+    const auto bytes = readFile(kSuite / GetParam());
+    ASSERT_FALSE(bytes.empty());
+    expectPictureOrEditorError(bytes, bytes.size());
+}
+
+TEST_P(AnyFile, EveryTruncationReadsOrFailsWithTheProgramsError)
+{
+    const auto bytes = readFile(kSuite / GetParam());
+    // Every cut inside the headers and the start of a colour table, then cuts
+    // spread over the rest of the file.
+    std::vector<std::size_t> cuts;
+    for (std::size_t n = 1; n < std::min<std::size_t>(bytes.size(), 160); ++n)
+        cuts.push_back(n);
+    for (std::size_t i = 1; i < 24; ++i)
+        cuts.push_back(bytes.size() * i / 24);
+    for (std::size_t n : cuts)
+        expectPictureOrEditorError(bytes, n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, AnyFile, ::testing::ValuesIn(allFiles()), testName);
+
+TEST(BmpSuite, RunLengthFilesAreRefusedAsInvalid)
+{
+    for (const char* name : {"g/pal4rle.bmp", "g/pal8rle.bmp", "q/rgb24rle24.bmp", "b/badrle.bmp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(errorOf([&] { decodeFile(name); }), kInvalid);
+    }
+}
+
+// A 54-byte file: the file header and a 40-byte info header, nothing else.
+std::vector<std::uint8_t> headerOnly(std::int64_t width, std::int64_t height, int bits, std::uint32_t coloursUsed = 0)
+{
+    std::vector<std::uint8_t> f{'B', 'M'};
+    auto put = [&](std::uint64_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            f.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put(54, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(static_cast<std::uint64_t>(width), 4);
+    put(static_cast<std::uint64_t>(height), 4);
+    put(1, 2);
+    put(static_cast<std::uint64_t>(bits), 2);
+    put(0, 4);  // compression
+    put(0, 4);  // image size
+    put(0, 8);  // resolution
+    put(coloursUsed, 4);
+    put(0, 4);
+    return f;
+}
+
+std::vector<std::uint8_t> coreHeaderOnly(std::uint16_t width, std::int16_t height, int bits)
+{
+    std::vector<std::uint8_t> f{'B', 'M', 26, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 12, 0, 0, 0};
+    for (std::uint16_t v : {width, static_cast<std::uint16_t>(height), std::uint16_t{1}, static_cast<std::uint16_t>(bits)}) {
+        f.push_back(static_cast<std::uint8_t>(v));
+        f.push_back(static_cast<std::uint8_t>(v >> 8));
+    }
+    return f;
+}
+
+TEST(BmpSuite, AbsurdSizesAreRefusedBeforeAnyLargeAllocation)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"b/reallybig.bmp, 3,000,000 x 2,000,000 in 24 KB", readFile(kSuite / "b/reallybig.bmp"), kInvalid},
+        {"widest 24-bit row", headerOnly(INT32_MAX, 1, 24), kInvalid},
+        {"2^31 rows top first", headerOnly(1, INT32_MIN, 8), kInvalid},
+        {"tallest 1-bit column", headerOnly(1, INT32_MAX, 1), kInvalid},
+        {"one row of 32-bit pixels past 512 MiB", headerOnly(16384, 8193, 32), kInvalid},
+        {"128 MiB of 1-bit pixels in one row", headerOnly(1 << 30, 1, 1), kInvalid},
+        {"largest core header picture", coreHeaderOnly(65535, 32767, 24), kInvalid},
+        {"4 billion colours announced", headerOnly(1, 1, 8, 0xFFFFFFFF), kStreamRead},
+        {"a billion-entry colour list", headerOnly(1, 1, 24, 0x40000000), kStreamRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string message;
+        const std::size_t largest = largestAllocationDuring([&] { message = errorOf([&] { decodeBmp(c.file); }); });
+        EXPECT_EQ(message, c.message);
+        EXPECT_LT(largest, std::size_t{1} << 20);
+    }
+}
+
+TEST(BmpSuite, ShortFileReadsTheRowsItHoldsAndZerosTheRest)
+{
+    // b/shortfile.bmp is g/pal1.bmp cut after 13 rows and 3 bytes of the 14th.
+    const Bitmap cut = decodeFile("b/shortfile.bmp");
+    const Bitmap whole = decodeFile("g/pal1.bmp");
+    ASSERT_EQ(cut.width, whole.width);
+    ASSERT_EQ(cut.height, whole.height);
+    ASSERT_EQ(cut.stride, 16u);
+    const std::size_t heldBytes = 273 - 62;
+    for (int y = 0; y < cut.height; ++y) {
+        const std::size_t fileRow = static_cast<std::size_t>(cut.height - 1 - y);  // the file holds the bottom row first
+        for (std::size_t i = 0; i < cut.stride; ++i) {
+            const std::size_t inFile = fileRow * cut.stride + i;
+            const std::uint8_t expected = inFile < heldBytes ? whole.row(y)[i] : 0;
+            ASSERT_EQ(cut.row(y)[i], expected) << "row " << y << " byte " << i;
+        }
+    }
+}
+
+TEST(BmpSuite, CoreHeaderFileReadsAndWritesBackInCoreForm)
+{
+    const auto original = readFile(kSuite / "g/pal8os2.bmp");
+    const Bitmap b = decodeBmp(original);
+    ASSERT_TRUE(b.coreHeader);
+    EXPECT_TRUE(samePixels(pixelsOf(b), pixelsOf(decodeFile("g/pal8.bmp"))));
+
+    const auto written = encodeBmp(b);
+    ASSERT_GE(written.size(), 26u);
+    EXPECT_EQ(written[14], 12) << "info header size";
+    const std::size_t offset = 14 + 12 + 3 * b.colourTable.size();
+    EXPECT_EQ(written[10] | written[11] << 8, static_cast<int>(offset));
+    EXPECT_EQ(written.size(), offset + b.stride * static_cast<std::size_t>(b.height));
+    // The corpus file is laid out exactly as we write the core form.
+    EXPECT_EQ(written, original);
+}
+
+TEST(BmpSuite, TopDownFileGivesTheSamePixelsAndKeepsItsRowOrder)
+{
+    const Bitmap topDown = decodeFile("g/pal8topdown.bmp");
+    const Bitmap bottomUp = decodeFile("g/pal8.bmp");
+    EXPECT_FALSE(topDown.bottomUp);
+    EXPECT_TRUE(bottomUp.bottomUp);
+    EXPECT_EQ(topDown.pixels, bottomUp.pixels);
+    EXPECT_TRUE(samePixels(pixelsOf(topDown), pixelsOf(bottomUp)));
+
+    const auto written = encodeBmp(topDown);
+    const auto height = static_cast<std::int32_t>(written[22] | written[23] << 8 | written[24] << 16 | written[25] << 24);
+    EXPECT_EQ(height, -topDown.height);
+    EXPECT_EQ(written, readFile(kSuite / "g/pal8topdown.bmp"));
+}
+
+// Needs no other program: the corpus draws one picture in many encodings,
+// and encodings that lose nothing against each other must agree exactly.
+TEST(BmpSuite, LosslessEncodingsOfThePictureAgree)
+{
+    const std::vector<std::vector<std::string>> families = {
+        {"g/pal8.bmp", "g/pal8-0.bmp", "g/pal8os2.bmp", "g/pal8topdown.bmp", "g/pal8v4.bmp", "g/pal8v5.bmp"},
+        {"g/pal1.bmp", "g/pal1wb.bmp"},
+        {"g/rgb16.bmp", "g/rgb16bfdef.bmp"},
+        {"g/rgb16-565.bmp", "g/rgb16-565pal.bmp"},
+        {"g/rgb24.bmp", "g/rgb24pal.bmp", "g/rgb32.bmp", "g/rgb32bf.bmp", "g/rgb32bfdef.bmp"},
+    };
+    for (const auto& family : families) {
+        const RgbImage first = pixelsOf(decodeFile(family.front()));
+        for (std::size_t i = 1; i < family.size(); ++i)
+            EXPECT_TRUE(samePixels(pixelsOf(decodeFile(family[i])), first)) << family[i] << " against " << family.front();
+    }
+    // 5- and 6-bit channels widened by rounding stay within half a step of
+    // the 8-bit original: 255 / 31 / 2 rounds up to 5.
+    const RgbImage full = pixelsOf(decodeFile("g/rgb24.bmp"));
+    for (const char* name : {"g/rgb16.bmp", "g/rgb16-565.bmp"})
+        EXPECT_TRUE(samePixels(pixelsOf(decodeFile(name)), full, 5)) << name;
+}
+
+TEST(BmpSuite, IndicesBeyondTheColourTableShowBlack)
+{
+    Picture picture;
+    picture.LoadFromBytes(readFile(kSuite / "b/pal8badindex.bmp"));
+    const Bitmap& b = picture.content();
+    ASSERT_LT(b.colourTable.size(), 256u);
+    int beyond = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            if (b.row(y)[x] >= b.colourTable.size()) {
+                ++beyond;
+                ASSERT_EQ(picture.Pixels(x, y), kBlack) << x << ", " << y;
+            }
+    EXPECT_GT(beyond, 0);
+}
+
+}  // namespace
+}  // namespace torvanel::conformance
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoodFile);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AnyFile);
