@@ -2,6 +2,7 @@
 
 #include "BmpCodec.h"
 #include "SquareLayout.h"
+#include "TileOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,40 +11,6 @@
 namespace torvanel {
 namespace {
 
-// The tiles' edges as the board's description gives them, independent of the
-// artwork files: top, bottom, left, right ('k' black, 's' silver) and the
-// further black corners (tl, tr, bl, br).
-struct TileEdges {
-    const char* edges;
-    const char* corners;
-};
-const std::map<char, TileEdges> kTiles = {
-    {'A', {"sks s", ""}}, {'B', {"kss s", ""}}, {'C', {"ssk s", ""}}, {'D', {"sss k", ""}},
-    {'E', {"kss k", ""}}, {'F', {"ksk s", ""}}, {'G', {"sks k", ""}}, {'H', {"skk s", ""}},
-    {'I', {"ssk k", ""}}, {'J', {"kks s", ""}}, {'K', {"ksk s", "br"}}, {'L', {"kss k", "bl"}},
-    {'M', {"skk s", "tr"}}, {'N', {"sks k", "tl"}}, {'O', {"sss s", "tr"}}, {'P', {"sss s", "br"}},
-    {'Q', {"sss s", "bl"}}, {'R', {"sss s", "tl"}}, {'S', {"sss s", ""}}, {'T', {"sss k", "tl bl"}},
-    {'U', {"ssk s", "tr br"}}, {'V', {"kss s", "bl"}}, {'W', {"kss s", "br"}}, {'X', {"sks s", "tl"}},
-    {'Y', {"sks s", "tr"}},
-};
-
-std::uint8_t tilePixel(char letter, int x, int y)
-{
-    const TileEdges& t = kTiles.at(letter);
-    const bool top = t.edges[0] == 'k', bottom = t.edges[1] == 'k', left = t.edges[2] == 'k', right = t.edges[4] == 'k';
-    const std::string corners = t.corners;
-    auto corner = [&](bool a, bool b, const char* name) { return a || b || corners.find(name) != std::string::npos ? 0 : 192; };
-    if (x == 0 && y == 0) return static_cast<std::uint8_t>(corner(top, left, "tl"));
-    if (x == 31 && y == 0) return static_cast<std::uint8_t>(corner(top, right, "tr"));
-    if (x == 0 && y == 31) return static_cast<std::uint8_t>(corner(bottom, left, "bl"));
-    if (x == 31 && y == 31) return static_cast<std::uint8_t>(corner(bottom, right, "br"));
-    if (y == 0) return top ? 0 : 192;
-    if (y == 31) return bottom ? 0 : 192;
-    if (x == 0) return left ? 0 : 192;
-    if (x == 31) return right ? 0 : 192;
-    return 255;
-}
-
 // The board by its four steps, computed pixel by pixel.
 std::uint8_t expectedBoardPixel(int x, int y)
 {
@@ -51,7 +18,7 @@ std::uint8_t expectedBoardPixel(int x, int y)
         return 0;
     if (x >= 24 && x < 856 && y >= 24 && y < 632) {
         const int column = (x - 24) / 32, row = (y - 24) / 32;
-        return tilePixel(*TileLetter(column, row), (x - 24) % 32, (y - 24) % 32);
+        return testing::tilePixel(*TileLetter(column, row), (x - 24) % 32, (y - 24) % 32);
     }
     const bool onOutline = ((x == 23 || x == 856) && y >= 23 && y <= 632) || ((y == 23 || y == 632) && x >= 23 && x <= 856);
     return onOutline ? 0 : 192;
