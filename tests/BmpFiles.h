@@ -18,14 +18,14 @@ struct BmpFile {
     std::uint16_t planes = 1;
     std::uint16_t bitsPerPixel = 8;
     std::uint32_t compression = 0;
-    std::optional<std::uint32_t> imageSize;    // default: stride x |height|
+    std::optional<std::uint32_t> imageSize{};  // default: stride x |height|
     std::int32_t xPixelsPerMetre = 0;
     std::int32_t yPixelsPerMetre = 0;
-    std::optional<std::uint32_t> coloursUsed;  // default: the table's size
+    std::optional<std::uint32_t> coloursUsed{};  // default: the table's size
     std::uint32_t importantColours = 0;
-    std::vector<Rgb> table;
-    std::optional<std::array<std::uint32_t, 3>> masks;  // written after a 40-byte header, inside a longer one
-    std::vector<std::uint8_t> pixels;  // as stored in the file, rows padded
+    std::vector<Rgb> table{};
+    std::optional<std::array<std::uint32_t, 3>> masks{};  // written after a 40-byte header, inside a longer one
+    std::vector<std::uint8_t> pixels{};  // as stored in the file, rows padded
 
     std::size_t stride() const { return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4); }
     std::vector<std::uint8_t> bytes() const;

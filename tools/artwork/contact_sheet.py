@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Renders every built-in picture, thumbnail, glyph and cursor at 4x with its
-name below onto one PNG, for reviewing the art at a glance:
+"""Renders every built-in picture, thumbnail, glyph, cursor, icon and logo at
+4x with its name below onto one PNG, for reviewing the art at a glance:
 
     /usr/bin/python3 tools/artwork/contact_sheet.py [out.png]
 
@@ -50,6 +50,41 @@ def cur_image(path):
     return img
 
 
+def ico_image(path):
+    """The first image of an .ico: a 16 x 16 picture at 4 bits per pixel
+    with its colour table and AND mask (masked pixels in a light checker)."""
+    blob = open(path, 'rb').read()
+    offset, = struct.unpack_from('<I', blob, 6 + 12)
+    size, width, height2, _, bpp = struct.unpack_from('<IiiHH', blob, offset)
+    height = height2 // 2
+    if bpp != 4:
+        raise ValueError(f'{path}: {bpp} bits per pixel, only 4 is shown')
+    palette = [struct.unpack_from('<BBBB', blob, offset + size + 4 * i)[2::-1] for i in range(16)]
+    xor_at = offset + size + 16 * 4
+    stride = (width * 4 + 31) // 32 * 4
+    mask_at = xor_at + stride * height
+    mask_stride = (width + 31) // 32 * 4
+    img = Image.new('RGB', (width, height))
+    for y in range(height):
+        line = blob[xor_at + (height - 1 - y) * stride:]
+        mline = blob[mask_at + (height - 1 - y) * mask_stride:]
+        for x in range(width):
+            idx = (line[x // 2] >> (4 if x % 2 == 0 else 0)) & 15
+            masked = (mline[x // 8] >> (7 - x % 8)) & 1
+            checker = (230, 230, 230) if (x + y) % 2 else (250, 250, 250)
+            img.putpixel((x, y), checker if masked else palette[idx])
+    return img
+
+
+def png_image(path):
+    img = Image.open(path)
+    if img.mode in ('RGBA', 'LA', 'P'):
+        img = img.convert('RGBA')
+        back = Image.new('RGBA', img.size, (200, 210, 200, 255))
+        img = Image.alpha_composite(back, img)
+    return img.convert('RGB')
+
+
 def collect():
     items = []
     for folder, _, files in sorted(os.walk(ARTWORK)):
@@ -62,6 +97,10 @@ def collect():
                 items.append((label, bmp_image(path)))
             elif f.endswith('.cur'):
                 items.append((label, cur_image(path)))
+            elif f.endswith('.ico'):
+                items.append((label, ico_image(path)))
+            elif f.endswith('.png'):
+                items.append((label, png_image(path)))
     # The named pictures first, the rest after them.
     items.sort(key=lambda item: (os.sep in item[0], item[0].split(os.sep)[0]))
     return items

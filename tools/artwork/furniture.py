@@ -56,6 +56,22 @@ SKULL = '''
 ~~#####~~
 '''
 
+CANDLE = '''
+~~#~~
+~#.#~
+~#.#~
+~~#~~
+~###~
+~#.#~
+~#-#~
+~#.#~
+~#-#~
+~#.#~
+#####
+#---#
+#####
+'''
+
 CHALICE = '''
 #~~~~~~~~#
 #........#
@@ -86,16 +102,19 @@ FLASK = '''
 '''
 
 CONICAL_FLASK = '''
-~~~###~~~
-~~~#.#~~~
-~~~#.#~~~
-~~#...#~~
-~~#...#~~
-~#.....#~
-~#+++++#~
-#+++.+++#
-#+++++++#
-#########
+~~~~###~~~~
+~~~~#.#~~~~
+~~~~#.#~~~~
+~~~~#.#~~~~
+~~~#...#~~~
+~~~#...#~~~
+~~#.....#~~
+~~#.....#~~
+~#+++++++#~
+~#+++.+++#~
+#+++++++.+#
+#+.+++++++#
+###########
 '''
 
 BOTTLE = '''
@@ -167,22 +186,30 @@ def altar():
         c.set(x, 46, K)                              # fringe
     _sprite(c, CHALICE, 42, 17)
     # candles in the back corners, a skull and an open book
-    _candle(c, 20, 14)
-    _candle(c, 73, 14)
+    _sprite(c, CANDLE, 18, 9)
+    _sprite(c, CANDLE, 71, 9)
     _sprite(c, SKULL, 20, 26)
     _sprite(c, BOOK, 59, 27)
     return c
 
 
 def _retort(c, x, y):
-    """A retort: round belly at (x, y) and the long neck bent down to the right."""
-    c.ellipse(x - 7, y - 6, x + 7, y + 6, outline=K, fill=W)
-    c.ellipse(x - 5, y, x + 5, y + 5, fill=G)
-    c.ellipse(x - 7, y - 6, x + 7, y + 6, outline=K)
-    for i in range(3):
-        c.line(x + 3, y - 5 - i + 2, x + 22, y - 3 - i + 3, [K, W, K][i])
-    c.line(x + 22, y + 2, x + 22, y - 1, K)
-    c.set(x + 23, y + 1, K)
+    """A retort: round belly at (x, y), its neck running down to the right
+    into a small receiving flask."""
+    for i in range(22):                            # the neck, column by column
+        top = y - 7 + (i * 8) // 21
+        c.set(x + 4 + i, top, K)
+        c.vline(x + 4 + i, top + 1, top + 2, W)
+        c.set(x + 4 + i, top + 3, K)
+    c.ellipse(x - 8, y - 7, x + 8, y + 7, outline=K, fill=W)
+    c.ellipse(x - 6, y, x + 6, y + 5, fill=G)
+    c.ellipse(x - 8, y - 7, x + 8, y + 7, outline=K)
+    c.set(x - 4, y - 4, S)
+    c.set(x - 3, y - 5, S)
+    c.ellipse(x + 24, y + 1, x + 32, y + 9, outline=K, fill=W)
+    c.fill_rect(x + 25, y + 6, x + 31, y + 8, G)
+    c.ellipse(x + 24, y + 1, x + 32, y + 9, outline=K)
+    c.hline(x + 25, x + 25, y + 2, W)
 
 
 def _burner(c, x, y):
@@ -209,7 +236,6 @@ def alchemie():
     _round_corners(c, 1, 13, 92, 60)
     for y in (29, 45):
         c.hline(2, 91, y, G)
-    _grain(c, 2, 15, 91, 59, seed=11, gap=28, colour=S)
     c.hline(2, 91, 59, S)
     # glassware: a flask over a lamp, a retort, a conical flask, tubes
     _sprite(c, FLASK, 8, 23)
@@ -217,8 +243,8 @@ def alchemie():
     c.set(12, 19, K)                               # bubbles rising
     c.set(14, 17, K)
     c.set(11, 15, K)
-    _retort(c, 37, 36)
-    _sprite(c, CONICAL_FLASK, 66, 32)
+    _retort(c, 36, 35)
+    _sprite(c, CONICAL_FLASK, 34, 45)
     for i, x in enumerate(range(77, 89, 3)):       # a rack of test tubes
         c.rect(x, 22, x + 2, 35 - (i % 2) * 2, K)
         c.fill_rect(x + 1, 30 - (i % 2) * 2, x + 1, 34 - (i % 2) * 2, G)
@@ -230,14 +256,66 @@ def alchemie():
     c.ellipse(10, 48, 18, 54, outline=G, fill=G)
     c.line(14, 51, 23, 44, K)
     c.line(15, 51, 24, 44, K)
-    _sprite(c, BOOK, 48, 47)
-    c.line(66, 52, 78, 49, K)                     # a quill
-    c.line(70, 50, 77, 47, G)
+    _sprite(c, BOOK, 54, 48)
+    c.line(72, 56, 84, 50, K)                     # a quill
+    c.line(76, 53, 83, 48, G)
+    c.line(77, 54, 85, 49, G)
     return c
+
+
+def _roller(c, x0, y0, x1, y1):
+    """A wooden roller lying across the frame, shaded as a cylinder, with
+    rope wound round it."""
+    _box(c, x0, y0, x1, y1)
+    c.vline(x0 + 1, y0 + 1, y1 - 1, S)
+    c.vline(x1 - 1, y0 + 1, y1 - 1, G)
+    c.vline(x1 - 2, y0 + 1, y1 - 1, S)
+    for y in range(y0 + 14, y1 - 12, 3):
+        c.line(x0 + 1, y + 1, x1 - 1, y - 1, K)
+
+
+def _strap(c, x, y0, y1):
+    """A leather strap across the bed with its buckle."""
+    c.fill_rect(x, y0, x + 3, y1, K)
+    c.vline(x + 1, y0 + 1, y1 - 1, G)
+    c.rect(x - 1, (y0 + y1) // 2 - 2, x + 4, (y0 + y1) // 2 + 2, K)
+    c.fill_rect(x, (y0 + y1) // 2 - 1, x + 3, (y0 + y1) // 2 + 1, S)
+    c.vline(x + 2, (y0 + y1) // 2 - 1, (y0 + y1) // 2 + 1, K)
 
 
 def folterbank():
     c = _blank(94, 62)
+    # the bed of boards between the two side rails
+    _box(c, 8, 19, 80, 42)
+    for x in range(17, 80, 9):
+        c.vline(x, 20, 41, G)
+    _grain(c, 9, 21, 79, 41, seed=5, gap=30, colour=S)
+    for y0 in (13, 42):
+        _box(c, 2, y0, 84, y0 + 6)
+        c.hline(3, 83, y0 + 5, S)
+        _grain(c, 3, y0 + 2, 83, y0 + 4, seed=y0, gap=20, colour=S)
+    for x0, y0 in ((2, 11), (2, 43), (78, 11), (78, 43)):
+        c.fill_rect(x0, y0, x0 + 6, y0 + 7, K)       # the posts
+        c.rect(x0 + 2, y0 + 2, x0 + 4, y0 + 5, G)
+    # rollers at both ends with the ropes to the shackles
+    _roller(c, 10, 7, 17, 54)
+    _roller(c, 71, 7, 78, 54)
+    for y in (26, 35):
+        c.line(18, y, 24, y, K)
+        c.line(65, y, 70, y, K)
+        c.ellipse(24, y - 2, 28, y + 2, outline=K)
+        c.ellipse(61, y - 2, 65, y + 2, outline=K)
+    _strap(c, 34, 20, 41)
+    _strap(c, 52, 20, 41)
+    # the spoked wheel that winds the foot roller
+    c.ellipse(77, 17, 92, 44, outline=K, fill=S)
+    c.ellipse(79, 19, 90, 42, outline=K, fill=W)
+    cx, cy = 84, 30
+    for dx, dy in ((0, -10), (0, 10), (-5, 0), (5, 0), (-4, -7), (4, 7), (4, -7), (-4, 7)):
+        c.line(cx, cy, cx + dx, cy + dy, K)
+    c.ellipse(cx - 2, cy - 2, cx + 2, cy + 2, outline=K, fill=G)
+    for dx, dy in ((0, -15), (0, 15)):
+        c.fill_rect(cx + dx - 1, cy + dy - 1, cx + dx + 1, cy + dy + 1, K)   # handles
     return c
 
 
@@ -252,15 +330,6 @@ def _tankard(c, x, y):
     c.set(x + 8, y + 4, W)
     c.ellipse(x, y, x + 7, y + 7, outline=K, fill=S)
     c.ellipse(x + 2, y + 2, x + 5, y + 5, fill=G)        # ale
-
-
-def _candle(c, x, y):
-    """A candle in its dish, seen from above: a ring with a lit wick."""
-    c.ellipse(x - 3, y - 3, x + 3, y + 3, outline=K, fill=S)
-    c.ellipse(x - 1, y - 1, x + 1, y + 1, fill=W)
-    c.set(x, y, K)
-    for dx, dy in ((0, -5), (0, 5), (-5, 0), (5, 0)):
-        c.set(x + dx, y + dy, K)
 
 
 def tisch():
@@ -284,13 +353,13 @@ def tisch():
         c.set(x + 1, y, K)                             # pegs
     # a meal laid out, off-centre so that the turned views differ
     _plate(c, 16, 13)
-    c.line(19, 17, 25, 20, G)                          # a bone on the plate
-    c.set(18, 16, G)
-    c.set(26, 21, G)
+    c.ellipse(19, 16, 26, 21, outline=K, fill=S)       # a loaf on the plate
+    c.line(21, 17, 22, 19, G)
+    c.line(23, 17, 24, 19, G)
     _plate(c, 60, 36)
     _tankard(c, 74, 20)
     _tankard(c, 34, 38)
-    _candle(c, 47, 26)
+    _sprite(c, CANDLE, 45, 19)
     c.line(60, 14, 68, 14, K)                          # knife
     c.hline(57, 59, 14, G)
     return c
@@ -322,36 +391,346 @@ def sarg():
 
 # --- 94 x 30, wall behind the top edge ----------------------------------------
 
+def _wall_case(c):
+    """The carcass of a piece against the wall, its back a heavy black band
+    along the top edge so that the wall side reads in every turned view."""
+    _box(c, 1, 1, 92, 28)
+    c.fill_rect(1, 1, 92, 3, K)
+    _round_corners(c, 1, 1, 92, 28)
+
+
+# (width, back end, fill) of the books from left to right; a number alone
+# leaves a gap of that width. Neighbouring books share their outline.
+BOOKS = [(6, 6, S), (4, 5, W), (7, 7, G), (5, 5, W), (4, 8, S), 11,
+         (6, 6, S), (4, 7, W), (5, 5, G), (6, 6, W), (4, 9, S), 8,
+         (5, 6, W), (6, 5, G), (4, 8, W)]
+
+
 def regal():
     c = _blank(94, 30)
+    _wall_case(c)
+    c.fill_rect(4, 4, 89, 25, G)                     # the dark inside of the case
+    for x in (2, 3, 90, 91):
+        c.vline(x, 4, 27, S if x in (3, 90) else W)
+    c.vline(4, 4, 25, K)
+    c.vline(89, 4, 25, K)
+    gaps = []
+    x = 4
+    for book in BOOKS:
+        if isinstance(book, int):
+            gaps.append(x)
+            x += book
+            continue
+        w, back, fill = book
+        _box(c, x, back, x + w, 25, fill=fill)
+        band = W if fill == G else K
+        c.hline(x + 1, x + w - 1, 22, band)          # bands across the spine
+        c.hline(x + 1, x + w - 1, back + 2, band if fill != S else G)
+        x += w
+    assert x == 89, x
+    # a book lying flat in the first gap, a candle stub in the second
+    _box(c, gaps[0] + 1, 18, gaps[0] + 10, 25, fill=W)
+    c.hline(gaps[0] + 2, gaps[0] + 9, 20, S)
+    c.hline(gaps[0] + 2, gaps[0] + 9, 23, S)
+    c.ellipse(gaps[1] + 1, 17, gaps[1] + 7, 23, outline=K, fill=W)
+    c.ellipse(gaps[1] + 3, 19, gaps[1] + 5, 21, fill=S)
+    c.set(gaps[1] + 4, 20, K)
+    c.hline(2, 91, 26, K)                            # the shelf's front lip
+    c.hline(4, 89, 27, S)
     return c
+
+
+def _door(c, x0, x1, hinge_left):
+    """A panelled cupboard door; the handle sits on the side away from the hinge."""
+    _box(c, x0, 5, x1, 25)
+    c.rect(x0 + 3, 8, x1 - 3, 22, G)                 # the sunk panel
+    c.fill_rect(x0 + 4, 9, x1 - 4, 21, S)
+    c.hline(x0 + 4, x1 - 4, 9, W)
+    c.vline(x0 + 4, 9, 21, W)
+    _grain(c, x0 + 1, 6, x1 - 1, 7, seed=x0, gap=16, colour=S)
+    hx = x1 - 6 if hinge_left else x0 + 6
+    c.ellipse(hx - 2, 12, hx + 2, 18, outline=K, fill=W)   # a ring pull on its plate
+    c.fill_rect(hx - 1, 14, hx + 1, 16, G)
+    hinge = x0 if hinge_left else x1
+    for y in (8, 21):
+        c.vline(hinge, y, y + 2, G)
 
 
 def schrank():
     c = _blank(94, 30)
+    _wall_case(c)
+    c.fill_rect(2, 4, 91, 4, G)                      # shadow under the cornice
+    c.vline(2, 4, 27, S)
+    c.vline(91, 4, 27, S)
+    _door(c, 4, 46, hinge_left=True)
+    _door(c, 47, 89, hinge_left=False)
+    c.vline(46, 5, 25, K)
+    c.vline(47, 5, 25, K)
+    # the plinth along the front, with a keyhole plate between the doors
+    c.hline(2, 91, 26, K)
+    c.hline(3, 90, 27, S)
+    c.fill_rect(45, 11, 48, 19, K)
+    c.fill_rect(46, 13, 47, 14, W)                   # keyhole
+    c.fill_rect(46, 15, 47, 16, G)
     return c
+
+
+def _flame(c, cx, base, height, width, lean):
+    """One tongue of fire rising from `base` towards the top: silver edge,
+    white core, narrowing to a point that leans by `lean` pixels."""
+    for i in range(height):
+        y = base - i
+        half = (width * (height - i) + height - 1) // (2 * height)
+        x = cx + (lean * i * i) // (height * height)
+        c.hline(x - half, x + half, y, S)
+        if half >= 2:
+            c.hline(x - half + 1, x + half - 1, y, W)
+
+
+def _log(c, x0, y0, x1, y1):
+    _box(c, x0, y0, x1, y1, fill=S)
+    c.hline(x0 + 1, x1 - 1, y0 + 1, W)
+    for x in range(x0 + 4, x1 - 4, 6):
+        c.hline(x, x + 2, y0 + 2 + (x // 6) % 2, G)   # bark
+    c.ellipse(x1 - 3, y0, x1 + 1, y1, outline=K, fill=W)   # the sawn end
+    c.set(x1 - 1, (y0 + y1) // 2, G)
 
 
 def kamin():
     c = _blank(94, 30)
+    _wall_case(c)
+    # the stone surround: courses of blocks either side of the fire
+    c.fill_rect(2, 4, 91, 27, S)
+    _stones(c, 2, 3, 91, 26, course=6, length=12)
+    c.fill_rect(2, 4, 91, 4, G)
+    # the firebox, open towards the room, with its hearth slab in front
+    _box(c, 24, 3, 69, 22, fill=K)
+    c.vline(23, 4, 22, G)
+    c.vline(70, 4, 22, G)
+    _box(c, 18, 22, 75, 28, fill=W)
+    c.hline(19, 74, 27, S)
+    for x in (33, 47, 61):
+        c.vline(x, 23, 26, S)
+    # flames licking back up the chimney, then the logs in front of them
+    for cx, height, width, lean in ((31, 9, 7, -2), (38, 14, 9, 2), (46, 11, 8, -3),
+                                    (53, 15, 9, 2), (60, 10, 7, 3), (65, 7, 5, -1)):
+        _flame(c, cx, 18, height, width, lean)
+    _log(c, 27, 16, 49, 19)
+    _log(c, 44, 17, 66, 20)
+    for x in (26, 30, 39, 52, 58, 67):
+        c.set(x, 21, G)                               # embers
     return c
+
+
+SWORD = '''
+~~~#~~~
+~~#.#~~
+~#...#~
+~#.-.#~
+~#.-.#~
+~#.-.#~
+~#.-.#~
+~#.-.#~
+~#.-.#~
+~#.-.#~
+~#.-.#~
+~#.-.#~
+~#...#~
+#######
+#.....#
+#######
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~###~~
+~#...#~
+~~###~~
+'''
+
+AXE = '''
+~~~~~~###~~~
+~~~~##..#~~~
+~~~#....#~~~
+~~#.....####
+~#......#+#~
+~#.....-#+#~
+#......-#+#~
+#......-#+#~
+~#.....-#+#~
+~#......#+#~
+~~#.....####
+~~~#....#+#~
+~~~~##..#+#~
+~~~~~~###+#~
+~~~~~~~~#+#~
+~~~~~~~~#+#~
+~~~~~~~~#+#~
+~~~~~~~~#+#~
+~~~~~~~~#+#~
+~~~~~~~~#+#~
+~~~~~~~~#+#~
+~~~~~~~~#+#~
+~~~~~~~~###~
+'''
+
+SPEAR = '''
+~~~#~~~
+~~#.#~~
+~~#.#~~
+~#...#~
+~#.-.#~
+#..-..#
+#..-..#
+~#.-.#~
+~~#.#~~
+~~###~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~#+#~~
+~~###~~
+'''
+
+MACE = '''
+~~~~#~~~~
+~~#####~~
+~#.....#~
+##.-.-.##
+~#.....#~
+##.-.-.##
+~#.....#~
+~~#####~~
+~~~~#~~~~
+~~~#+#~~~
+~~~#+#~~~
+~~~#+#~~~
+~~~#+#~~~
+~~~#+#~~~
+~~~#+#~~~
+~~~#+#~~~
+~~~#+#~~~
+~~~#+#~~~
+~~~#.#~~~
+~~~###~~~
+'''
 
 
 def waffen():
     c = _blank(94, 30)
+    _wall_case(c)
+    c.fill_rect(2, 4, 91, 27, G)                     # the back board
+    c.vline(2, 4, 27, S)
+    c.vline(91, 4, 27, S)
+    # the two rails of the rack that hold the weapons upright
+    for y in (8, 21):
+        _box(c, 3, y, 90, y + 3, fill=S)
+        c.hline(4, 89, y + 1, W)
+    # the weapons, heads towards the wall
+    _sprite(c, SPEAR, 5, 3)
+    _sprite(c, SWORD, 14, 4)
+    _sprite(c, AXE, 22, 3)
+    _sprite(c, MACE, 36, 6)
+    _sprite(c, SWORD, 47, 5)
+    _sprite(c, SPEAR, 56, 3)
+    # a round shield hung at the end of the rack
+    c.ellipse(66, 4, 89, 27, outline=K, fill=S)
+    c.ellipse(68, 6, 87, 25, outline=K, fill=W)
+    c.fill_rect(69, 15, 86, 16, S)
+    c.fill_rect(77, 7, 78, 24, S)
+    c.ellipse(73, 11, 82, 20, outline=K, fill=S)
+    c.ellipse(75, 13, 80, 18, fill=W)
+    c.fill_rect(77, 15, 78, 16, G)
+    for x, y in ((71, 9), (84, 9), (71, 22), (84, 22)):
+        c.set(x, y, K)                                # rivets
+    c.hline(2, 91, 28, K)
     return c
 
 
 # --- 30 x 30 -----------------------------------------------------------------
 
+THRON = '''
+~~~~~~~~~~~~~~##~~~~~~~~~~~~~~
+~~~~#~~~~~~~~#..#~~~~~~~~#~~~~
+~~~#.#~~~~~~~#..#~~~~~~~#.#~~~
+~~#...#######....#######...#~~
+~~#........................#~~
+~~#.----------------------.#~~
+~~#.-++-++-++-++-++-++-++-.#~~
+~~#++++++++++++++++++++++++#~~
+~~##########################~~
+~~#.--+#++++++++++++++#.--+#~~
+~~#.--+#+............+#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.----------++#.--+#~~
+~~#.--+#+.++++++++++++#.--+#~~
+~~#.--+#++++++++++++++#.--+#~~
+~~#.--+#--------------#.--+#~~
+~~#.--+################.--+#~~
+~~#...+#--------------#...+#~~
+~~~########################~~~
+~~~~#....................#~~~~
+~~~~#--------------------#~~~~
+~~~~######################~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+'''
+
+TRUHE = '''
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~###~~~~~~~~###~~~~~~~~
+~~##########################~~
+~~#++...#-#........#-#...++#~~
+~~#+....#+#........#+#....+#~~
+~~#.-...#-#..--....#-#...-.#~~
+~~#+++++#-#++++++++#-#+++++#~~
+~~#.....#-#........#-#.....#~~
+~~#..-..#-#.....--.#-#..-..#~~
+~~#.....#+#........#+#.....#~~
+~~#+++++#-#++++++++#-#+++++#~~
+~~#.....#-#........#-#.....#~~
+~~#-....#-#...-....#-#....-#~~
+~~#.....#-#........#-#.....#~~
+~~#+++++#-#++++++++#-#+++++#~~
+~~#.....#-#.######.#-#.....#~~
+~~#+....#+#.#----#.#+#....+#~~
+~~#+.-..#-#.#-##-#.#-#.-..+#~~
+~~#++...#-#.#-##-#.#-#...++#~~
+~~#-----#-#-#----#-#-#-----#~~
+~~###########----###########~~
+~~~~~~~~~~~~######~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+'''
+
+
 def thron():
-    c = _blank(30, 30)
-    return c
+    return Canvas.from_text(THRON)
 
 
 def truhe():
-    c = _blank(30, 30)
-    return c
+    return Canvas.from_text(TRUHE)
 
 
 def pictures():

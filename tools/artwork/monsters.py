@@ -1,14 +1,17 @@
-"""The twelve monster tokens: a black disc with a white face on it.
+"""The twelve monster tokens: a white face on a round black token.
 
-Each face is a text pixel map of the whole 30 x 30 token. The pixels outside
-the disc must be '~' in the map, so a map cannot quietly spill over the rim;
-the rim ring itself is forced black so that every token keeps a clean round
-silhouette however close the face comes to the edge.
+Faces are text pixel maps of the whole 30 x 30 token ('#' black, '-' silver,
+'+' grey, '.' white, '~' key blue). A map whose rows are 15 pixels wide is
+the left half of a symmetric face and is mirrored. Pixels outside the disc
+must be '~', so a map cannot quietly spill past the token's edge, and the
+rim ring is always black, so every token keeps a clean round outline on the
+board however close the face comes to the edge.
 """
 
 from canvas import Canvas, B, K
 
 SIZE = 30
+HALF = SIZE // 2
 
 
 def _disc():
@@ -18,30 +21,26 @@ def _disc():
 
 
 def _rim():
-    inner = Canvas(SIZE, SIZE, B)
-    inner.ellipse(0, 0, SIZE - 1, SIZE - 1, outline=K)
-    return {(x, y) for y in range(SIZE) for x in range(SIZE) if inner.get(x, y) == K}
+    ring = Canvas(SIZE, SIZE, B)
+    ring.ellipse(0, 0, SIZE - 1, SIZE - 1, outline=K)
+    return {(x, y) for y in range(SIZE) for x in range(SIZE) if ring.get(x, y) == K}
 
 
-def _mirror_halves(text):
-    """A map of 15-pixel rows is the left half of a symmetric face."""
-    rows = [r.strip() for r in text.strip('\n').splitlines() if r.strip()]
-    if all(len(r) == SIZE // 2 for r in rows):
-        rows = [r + r[::-1] for r in rows]
-    return '\n'.join(rows)
+def _full_row(row):
+    return row + row[::-1] if len(row) == HALF else row
 
 
-def token(text, patch=''):
-    """The token for a face map; `patch` lists full rows 'y: row' that
-    replace rows of a mirrored map, for faces that are almost symmetric."""
-    rows = _mirror_halves(text).split('\n')
+def token(face_map, patch=''):
+    """The token for a face map. `patch` holds lines 'y: row' that replace
+    single rows (half or whole): head gear, or the flaws that keep an
+    otherwise mirrored face from looking stiff."""
+    rows = [_full_row(r.strip()) for r in face_map.splitlines() if r.strip()]
     for line in filter(str.strip, patch.splitlines()):
         y, row = line.split(':')
-        row = row.strip()
-        rows[int(y)] = row + row[::-1] if len(row) == SIZE // 2 else row
+        rows[int(y)] = _full_row(row.strip())
     face = Canvas.from_text('\n'.join(rows))
     if (face.width, face.height) != (SIZE, SIZE):
-        raise ValueError('a token map must be 30 x 30')
+        raise ValueError(f'a token map must be {SIZE} x {SIZE}')
     c = _disc()
     rim = _rim()
     for y in range(SIZE):
@@ -61,12 +60,12 @@ GOBLIN = '''
 ~~~~~#######...
 ~~~~######.....
 ~~~######......
-~~~#.####......
-~~##..###......
+~~~##.###......
+~~###..##......
 ~###.+..#......
-~###.++........
-~####.++.##....
-######.+.###...
+~##..++........
+~###..++.##....
+#####..+.###...
 #######....##.+
 ########......+
 ########......+
@@ -194,30 +193,30 @@ ZOMBIE = '''
 ~~~~~~~~~~~########~~~~~~~~~~~
 ~~~~~~~~##############~~~~~~~~
 ~~~~~~~################~~~~~~~
-~~~~~######.####.########~~~~~
-~~~~######..........######~~~~
-~~~#####..............#####~~~
-~~~####....#..#..#.....####~~~
-~~####....#########.....####~~
-~#####.....#..#..#......#####~
-~####...................#####~
-~####...###.............#####~
-#####..##.##.....++++...######
-#####..##.##.....###....######
-#####...###.......####..######
-#####.........+......##.######
-#####.++.....#+#........######
-#####.+++...............######
-#####..+.........####...######
-#####.....####.##.####..######
-~####......#.#######....#####~
-~#####......######.....######~
-~######................######~
-~~######..............######~~
-~~~######............######~~~
-~~~########.........#######~~~
-~~~~#########......#######~~~~
-~~~~~####################~~~~~
+~~~~~######.##.#.########~~~~~
+~~~~#####.........########~~~~
+~~~####..............######~~~
+~~~###.........####....####~~~
+~~###.......####..#.....####~~
+~####....####..#........#####~
+~###....##..#...........#####~
+~###.....#..............#####~
+####....###......+++++..######
+####...#####.....++++++.######
+####...##.##.....+#####.######
+####...#####........###.######
+####....###.............######
+####.+++.....#.#........######
+####.++.................######
+####............#####...######
+~###.....###.##.##.###..#####~
+~###.....##############.#####~
+~####.....###.#########.#####~
+~~###.........#########.####~~
+~~~###..........######..###~~~
+~~~####.................###~~~
+~~~~#####..............###~~~~
+~~~~~#######.........####~~~~~
 ~~~~~~~################~~~~~~~
 ~~~~~~~~##############~~~~~~~~
 ~~~~~~~~~~~########~~~~~~~~~~~
@@ -297,21 +296,21 @@ GARGOYLE = '''
 ~~~~~~~~#######
 ~~~~~~~########
 ~~~~~###.######
-~~~~####.######
-~~~#.-###.#####
-~~~#-.###..+...
-~~#---.###.....
-~##----.##.....
-~#-----.#......
-~#-------..###.
-##------..#.#..
-##---...-#.###.
-##..----##.....
-####.---##.....
-######-.##..+#.
-#########......
-#########.#.###
-#########.#.#.#
+~~~~##.#..#####
+~~~##..##..####
+~~~#.-..##.....
+~~##.-..##.....
+~##.--.-.#.....
+~##.--.-.#.....
+~##.--.-#.+++..
+##.---.-#.###..
+##.--.--#..###.
+####-.--#.....+
+#####.--#....+.
+#####.--#...#..
+#####.-##......
+#####.###.#.###
+#####.###.#.#.#
 ~########.###.#
 ~#########.....
 ~##########....
@@ -345,10 +344,10 @@ OGRE = '''
 ####.......+...
 ####.......+##.
 ####........+++
-####..#........
+####...........
+~###...########
+~###..#.#.#.#.#
 ~###..#########
-~###...#.###.##
-~###......#..##
 ~~###..........
 ~~~###.........
 ~~~#####.++++++
@@ -360,14 +359,24 @@ OGRE = '''
 '''
 
 
+# Cracks and weathering in the gargoyle's stone.
+GARGOYLE_CRACKS = '''
+6: ~~~#.-..##.....+....##..-.#~~~
+7: ~~##.-..##.....+....##..-.##~~
+8: ~##.--.-.#....+.....#.-.--.##~
+14: #####.--#.+..+..+....#--.#####
+20: ~#########...+......#########~
+'''
+
+
 # The ogre ranks share one face; only the head gear above the brow differs.
 OFFIZIER_HELM = '''
 3: ~~~~~######++++
-4: ~~~~#####++-+++
-5: ~~~#####+......
-6: ~~~####+-++++++
-7: ~~###----------
-8: ~##############
+4: ~~~~#####++++++
+5: ~~~####+-++++++
+6: ~~~###+-+++++++
+7: ~~###..........
+8: ~####++++++++++
 '''
 
 BEFEHLSHABER_HELM = OFFIZIER_HELM + '''
@@ -389,12 +398,17 @@ KRONE = '''
 
 
 def pictures():
-    return {'GOBLIN': token(GOBLIN), 'ORK': token(ORK),
-            'SKARVLING': token(SKARVLING),
-            'SKELETT': token(SKELETT),
-            'ZOMBIE': token(ZOMBIE),
-            'MUMIE': token(MUMIE),
-            'CHAOSKRIEGER': token(CHAOSKRIEGER),
-            'GARGOYLE': token(GARGOYLE),
-            'OGRE': token(OGRE),
-            'OFF': token(OGRE, OFFIZIER_HELM), 'OB': token(OGRE, BEFEHLSHABER_HELM), 'HE': token(OGRE, KRONE)}
+    return {
+        'GOBLIN': token(GOBLIN),
+        'ORK': token(ORK),
+        'SKARVLING': token(SKARVLING),
+        'SKELETT': token(SKELETT),
+        'ZOMBIE': token(ZOMBIE),
+        'MUMIE': token(MUMIE),
+        'CHAOSKRIEGER': token(CHAOSKRIEGER),
+        'GARGOYLE': token(GARGOYLE, GARGOYLE_CRACKS),
+        'OGRE': token(OGRE),
+        'OFF': token(OGRE, OFFIZIER_HELM),
+        'OB': token(OGRE, BEFEHLSHABER_HELM),
+        'HE': token(OGRE, KRONE),
+    }

@@ -8,9 +8,10 @@ thumbs_sections.py.
 import math
 
 from canvas import Canvas
-from thumbs_shade import (WHITE, Rng, distance, along, cells, fpoly_mask, side_of, clamp, edge, ellipse_mask, emboss, fill,
-                          grow, mask, minus, noise, outline, polygon_mask, rect_mask,
-                          rnd, shadow, shifted, shrink, text_mask, thick_line, union)
+from thumbs_shade import (WHITE, along, cells, clamp, distance, edge, ellipse_mask, emboss,
+                          fill, fpoly_mask, grow, mask, minus, noise, outline,
+                          polygon_mask, rect_mask, rnd, Rng, shadow, shrink, side_of,
+                          text_mask, thick_line, union)
 
 # Bold capitals for the circled letters (three-pixel strokes).
 BIG = {
@@ -187,7 +188,6 @@ def secret_door(turns):
     lit, so the light stays on the upper left."""
     w = h = 30
     wall = rect_mask(w, h, 0, 0, 8, h - 1)
-    bricks = Canvas(w, h, 0)
     joints = mask(w, h)
     for y in range(h):
         for x in range(9):
@@ -562,7 +562,7 @@ def whirlwind():
         # Lit like a cylinder from the left.
         row = [i for i in range(w) if body.px[y][i]]
         t = (x - row[0]) / max(1, row[-1] - row[0])
-        c.px[y][x] = clamp(rnd(13 - 7 * t + 3 * math.sin(t * 3.1) * 0))
+        c.px[y][x] = clamp(rnd(13 - 7 * t))
     # The swirl lines.
     for (cx, cy, half, hh) in bands[1:]:
         for i in range(-int(half), int(half) + 1):

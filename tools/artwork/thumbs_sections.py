@@ -8,7 +8,7 @@ shaded; a one-pixel detail would simply vanish or flicker.
 import math
 
 from canvas import Canvas
-from thumbs_shade import (WHITE, Rng, cells, clamp, distance, emboss, fill, fpoly_mask,
+from thumbs_shade import (Rng, cells, clamp, distance, emboss, fill, fpoly_mask,
                           grow, mask, minus, rect_mask, ellipse_mask, rnd, shrink, thick_line,
                           union)
 
@@ -106,8 +106,8 @@ def outland():
         if any(path.px[min(h - 1, max(0, y + dy))][min(w - 1, max(0, x + dx))]
                for dx in (-6, 0, 6) for dy in (-8, 0, 4)):
             continue
-        for dx in (-6, 0, 6):
-            blade = thick_line(w, h, x, y, x + dx, y - 9 + abs(dx) // 2, 1.4)
+        for bx, tx, ty in ((-3, -7, -7), (0, 0, -11), (3, 7, -7)):
+            blade = thick_line(w, h, x + bx, y, x + tx, y + ty, 1.4)
             fill(c, blade, 5)
     # Bushes: round, lit clumps.
     for cx, cy, r in ((60, 60, 16), (196, 160, 18), (120, 180, 12), (210, 40, 11)):
@@ -159,7 +159,7 @@ def ravine():
         c.px[y][x] = 0 if v > 12 else 2 if v > 8 else 4 if v > 4 else 6
     # The wall facing the light is lit: the right-hand wall of the gorge.
     for x, y in cells(gorge):
-        if d[y][x] <= 8 and not any(gorge.px[y][max(0, x - k)] == 0 for k in range(1, 2)) and x > 63 + 16 * math.sin(y / h * 3.3):
+        if d[y][x] <= 8 and x > 63 + 16 * math.sin(y / h * 3.3):
             c.px[y][x] = clamp(c.px[y][x] + 4)
     rim = minus(grow(gorge, 3), gorge)
     fill(c, rim, 1)
@@ -212,9 +212,6 @@ def carpet():
     # Border band with a zigzag.
     border = minus(rect_mask(w, h, 16, 10, w - 17, h - 11), rect_mask(w, h, 26, 20, w - 27, h - 21))
     fill(c, border, 5)
-    for k in range(0, 200):
-        for x0, y0, x1, y1 in ():
-            pass
     zig = mask(w, h)
     for x in range(16, w - 16):
         for y in range(10, h - 10):
