@@ -1,4 +1,5 @@
 #include "ErrorReporter.h"
+#include "QtArtwork.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -6,7 +7,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(torvanel::kApplicationTitle);
+    QApplication::setApplicationName(torvanel::kApplicationTitle);
+    QApplication::setWindowIcon(torvanel::applicationIcon());
     QMainWindow frame;
     frame.setWindowTitle(QStringLiteral("Torvanel - Editor"));
     frame.resize(789, 526);

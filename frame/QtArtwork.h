@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+#include <string_view>
+
+namespace torvanel {
+
+// A picture as Qt shows it. With `seeThrough`, the picture's transparent
+// colour (when it has Transparent set) becomes fully transparent.
+QImage toQImage(const Picture& picture, bool seeThrough = false);
+
+// A built-in monochrome cursor ("CROSS", "EMPTYCURSOR") as a Qt cursor with
+// its hot spot. An unknown name gives the standard arrow.
+QCursor builtInCursor(std::string_view name);
+
+// A tool-bar glyph ("tool0" ... "tool9", "overlay0", "overlay1") with its
+// mask; Qt greys it by itself on a disabled button.
+QIcon glyphIcon(std::string_view stem);
+
+// The program's icon in all its sizes, for every window.
+QIcon applicationIcon();
+
+}  // namespace torvanel
