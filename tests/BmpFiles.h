@@ -6,6 +6,7 @@
 #include "Rgb.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -61,7 +62,7 @@ inline std::vector<std::uint8_t> BmpFile::bytes() const
         put(header, planes, 2);
         put(header, bitsPerPixel, 2);
         put(header, compression, 4);
-        put(header, imageSize.value_or(static_cast<std::uint32_t>(stride() * static_cast<std::size_t>(height < 0 ? -height : height))), 4);
+        put(header, imageSize.value_or(static_cast<std::uint32_t>(stride() * static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(height))))), 4);
         put(header, static_cast<std::uint32_t>(xPixelsPerMetre), 4);
         put(header, static_cast<std::uint32_t>(yPixelsPerMetre), 4);
         put(header, coloursUsed.value_or(static_cast<std::uint32_t>(table.size())), 4);
