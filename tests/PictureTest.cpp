@@ -221,6 +221,47 @@ TEST(PictureFloodFill, WholeLargePictureAndOtherFormats)
     EXPECT_EQ(direct.Pixels(2, 0), kGrey);
 }
 
+TEST(PictureFloodFill, AgreesWithAPlainSearchOnRandomPictures)
+{
+    // The fill finds runs a word and a block at a time; a plain breadth-first
+    // search over the same pictures is the reference.
+    std::uint32_t random = 12345;
+    auto next = [&] { return random = random * 1103515245u + 12345u, random >> 16; };
+    for (int round = 0; round < 200; ++round) {
+        const int width = 1 + static_cast<int>(next() % 150), height = 1 + static_cast<int>(next() % 40);
+        const int blackPercent = static_cast<int>(next() % 60);
+        Picture p = greyMap(width, height);
+        Bitmap b = p.content();
+        for (auto& v : b.pixels)
+            v = static_cast<int>(next() % 100) < blackPercent ? 0 : 255;
+        p.setContent(b);
+        const int sx = static_cast<int>(next() % static_cast<unsigned>(width)), sy = static_cast<int>(next() % static_cast<unsigned>(height));
+
+        std::vector<std::uint8_t> expected = b.pixels;
+        if (expected[static_cast<std::size_t>(sy) * b.stride + static_cast<std::size_t>(sx)] == 255) {
+            std::vector<std::pair<int, int>> queue{{sx, sy}};
+            expected[static_cast<std::size_t>(sy) * b.stride + static_cast<std::size_t>(sx)] = 128;
+            while (!queue.empty()) {
+                const auto [x, y] = queue.back();
+                queue.pop_back();
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                        continue;
+                    auto& v = expected[static_cast<std::size_t>(ny) * b.stride + static_cast<std::size_t>(nx)];
+                    if (v == 255) {
+                        v = 128;
+                        queue.emplace_back(nx, ny);
+                    }
+                }
+            }
+        }
+        p.Brush.SetColor(kGrey);
+        p.FloodFill(sx, sy, kWhite);
+        ASSERT_TRUE(p.content().pixels == expected) << "round " << round << ": " << width << " x " << height;
+    }
+}
+
 TEST(PictureAssign, CopiesStayIndependentBothWays)
 {
     Picture original = greyMap(3, 3);
