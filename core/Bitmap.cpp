@@ -85,6 +85,19 @@ void PixelCodec::setNative(Bitmap& bitmap, int x, int y, std::uint32_t v) const
     }
 }
 
+bool PixelCodec::isGreyRamp() const
+{
+    if (!greyRamp_) {
+        bool ramp = bitsPerPixel_ == 8 && table_->size() == 256;
+        for (std::size_t i = 0; i < 256 && ramp; ++i) {
+            const auto v = static_cast<std::uint8_t>(i);
+            ramp = (*table_)[i] == Rgb{v, v, v};
+        }
+        greyRamp_ = ramp;
+    }
+    return *greyRamp_;
+}
+
 Rgb PixelCodec::colourOf(std::uint32_t v) const
 {
     if (bitsPerPixel_ <= 8)
@@ -105,6 +118,8 @@ Rgb PixelCodec::colourOf(std::uint32_t v) const
 
 std::uint32_t PixelCodec::nativeFor(Rgb colour) const
 {
+    if (isGreyRamp())  // the grey nearest to (r, g, b) is their rounded mean
+        return (static_cast<std::uint32_t>(colour.r) + colour.g + colour.b + 1) / 3;
     if (bitsPerPixel_ <= 8) {
         std::uint32_t best = 0;
         int bestDistance = std::numeric_limits<int>::max();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace torvanel {
@@ -67,6 +68,12 @@ private:
     };
     int bitsPerPixel_;
     const std::vector<Rgb>* table_;
+    // Whether the table is the 256-level grey ramp of every map started from
+    // the blank board: the nearest entry is then computed rather than
+    // searched. Found out on the first colour conversion, as reading pixels
+    // never needs it.
+    bool isGreyRamp() const;
+    mutable std::optional<bool> greyRamp_;
     std::array<Channel, 3> channels_{};
 };
 

@@ -63,6 +63,8 @@ void clearRowPadding(Bitmap& b)
     const std::size_t used = (static_cast<std::size_t>(b.width) * b.bitsPerPixel + 7) / 8;
     const int spareBits = static_cast<int>(used * 8 - static_cast<std::size_t>(b.width) * b.bitsPerPixel);
     const auto keep = static_cast<std::uint8_t>(0xFF << spareBits);
+    if (spareBits == 0 && used == b.stride)
+        return;  // rows fill their stride exactly, as a map's 880 bytes do
     for (int y = 0; y < b.height; ++y) {
         std::uint8_t* row = b.row(y);
         if (spareBits)
@@ -178,14 +180,17 @@ Bitmap decodeBmp(std::span<const std::uint8_t> file)
     // the file holds and what the picture needs; the rest stays zero.
     const std::uint64_t announced = imageSize != 0 ? imageSize : pixelBytes;
     const auto available = static_cast<std::size_t>(std::min({announced, pixelBytes, static_cast<std::uint64_t>(in.left())}));
-    auto data = in.take(available);
-    b.pixels.assign(static_cast<std::size_t>(pixelBytes), 0);
-    for (std::size_t row = 0; row < static_cast<std::size_t>(b.height); ++row) {
-        const std::size_t from = row * b.stride;
-        if (from >= available)
-            break;
-        const std::size_t target = b.bottomUp ? static_cast<std::size_t>(b.height) - 1 - row : row;
-        std::memcpy(b.pixels.data() + target * b.stride, data.data() + from, std::min(b.stride, available - from));
+    const std::uint8_t* data = in.take(available).data();
+    // Rows are appended top row first straight from the file, so that every
+    // byte of the buffer is written once rather than zeroed and then copied.
+    b.pixels.reserve(static_cast<std::size_t>(pixelBytes));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(b.height); ++y) {
+        const std::size_t fileRow = b.bottomUp ? static_cast<std::size_t>(b.height) - 1 - y : y;
+        const std::size_t from = fileRow * b.stride;
+        const std::size_t held = from < available ? std::min(b.stride, available - from) : 0;
+        if (held != 0)
+            b.pixels.insert(b.pixels.end(), data + from, data + from + held);
+        b.pixels.resize(b.pixels.size() + (b.stride - held));  // bytes the file lacks are zero
     }
     clearRowPadding(b);
     return b;

@@ -3,6 +3,7 @@
 #include "ArtworkCatalogue.h"
 #include "BmpCodec.h"
 #include "EditorError.h"
+#include "NibbleBlend.h"
 
 #include <algorithm>
 #include <array>
@@ -71,50 +72,131 @@ void scanlineFill(int width, int height, int x, int y, Matches matches, Paint pa
     }
 }
 
-// The same for an 8-bit picture in which exactly one byte value matches:
-// spans are found a word at a time, which keeps a whole-picture fill close
-// to the speed of clearing memory.
+// The same for an 8-bit picture in which exactly one byte value matches,
+// tuned to keep a whole-picture fill within a small factor of clearing its
+// memory: runs are found a block of words at a time and with memchr, and
+// each row is scanned only once. A seed carries the end of the run found
+// when it was pushed, and the row a span came from is searched only beyond
+// the span that was painted there.
 void fillByteRuns(Bitmap& b, int x, int y, std::uint8_t old, std::uint8_t paint)
 {
     const int width = b.width;
     const std::uint64_t pattern = 0x0101010101010101ull * old;
+    auto word = [](const std::uint8_t* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    // Eight words folded into one test: a single branch per 64 bytes.
+    auto blockMatches = [&](const std::uint8_t* p) {
+        std::uint64_t differing = 0;
+        for (int i = 0; i < 8; ++i)
+            differing |= word(p + 8 * i) ^ pattern;
+        return differing == 0;
+    };
     auto runEnd = [&](const std::uint8_t* row, int from, int limit) {  // first index >= from not equal to old
-        while (from + 8 <= limit) {
-            std::uint64_t word;
-            std::memcpy(&word, row + from, 8);
-            if (word != pattern)
-                break;
+        while (limit - from >= 64 && blockMatches(row + from))
+            from += 64;
+        while (limit - from >= 8 && word(row + from) == pattern)
             from += 8;
-        }
         while (from < limit && row[from] == old)
             ++from;
         return from;
     };
-    std::vector<std::pair<int, int>> seeds{{x, y}};
+
+    struct Seed {
+        int x, y;
+        int end;                       // row[x, end) matched when the seed was pushed
+        int parentLeft, parentRight;   // the span painted in the row it came from
+        int dir;                       // +1: it lies below that row, -1: above
+    };
+    // A run that still matches at its start matches up to its recorded end:
+    // painting always takes a whole run, so a run is either untouched or gone.
+    std::vector<Seed> seeds{{x, y, x + 1, 0, 0, 1}};
     while (!seeds.empty()) {
-        auto [sx, sy] = seeds.back();
+        const Seed s = seeds.back();
         seeds.pop_back();
-        std::uint8_t* row = b.row(sy);
-        if (row[sx] != old)
+        std::uint8_t* row = b.row(s.y);
+        if (row[s.x] != old)
             continue;
-        int left = sx;
+        int left = s.x;
         while (left > 0 && row[left - 1] == old)
             --left;
-        const int end = runEnd(row, sx, width);
+        int end = s.end;
+        if (end < width && row[end] == old)
+            end = runEnd(row, end, width);
         std::memset(row + left, paint, static_cast<std::size_t>(end - left));
-        for (int ny : {sy - 1, sy + 1}) {
-            if (ny < 0 || ny >= b.height)
-                continue;
+
+        auto search = [&](int ny, int from, int to, int dir) {
             const std::uint8_t* next = b.row(ny);
-            for (int nx = left; nx < end;) {
-                const void* hit = std::memchr(next + nx, old, static_cast<std::size_t>(end - nx));
+            for (int nx = from; nx < to;) {
+                const void* hit = std::memchr(next + nx, old, static_cast<std::size_t>(to - nx));
                 if (!hit)
                     break;
                 nx = static_cast<int>(static_cast<const std::uint8_t*>(hit) - next);
-                seeds.emplace_back(nx, ny);
-                nx = runEnd(next, nx, end);
+                const int runStop = runEnd(next, nx, to);
+                seeds.push_back({nx, ny, runStop, left, end, dir});
+                nx = runStop;
             }
+        };
+        const int ahead = s.y + s.dir, behind = s.y - s.dir;
+        if (ahead >= 0 && ahead < b.height)
+            search(ahead, left, end, s.dir);
+        if (behind >= 0 && behind < b.height) {
+            // Between parentLeft and parentRight the row behind is painted
+            // already; the first seed has an empty parent span.
+            search(behind, left, std::min(end, s.parentLeft), -s.dir);
+            search(behind, std::max(left, s.parentRight), end, -s.dir);
         }
+    }
+}
+
+// The colour-table indices of `indices.size()` pixels of an indexed picture's
+// row y, starting at column x.
+void unpackIndices(const Bitmap& b, int y, int x, std::vector<std::uint8_t>& indices)
+{
+    // Plain pointers: stores through a byte pointer could alias the vector,
+    // which would make the compiler reload it for every pixel.
+    const std::uint8_t* row = b.row(y);
+    std::uint8_t* out = indices.data();
+    const std::size_t n = indices.size();
+    auto px = static_cast<std::size_t>(x);
+    std::size_t i = 0;
+    switch (b.bitsPerPixel) {
+    case 8:
+        std::memcpy(out, row + px, n);
+        return;
+    case 4:
+        if ((px & 1) && i < n)
+            out[i++] = row[px++ >> 1] & 0xF;
+        for (; i + 1 < n; i += 2, px += 2) {
+            const std::uint8_t both = row[px >> 1];
+            out[i] = static_cast<std::uint8_t>(both >> 4);
+            out[i + 1] = both & 0xF;
+        }
+        if (i < n)
+            out[i] = static_cast<std::uint8_t>(row[px >> 1] >> 4);
+        return;
+    default:
+        for (; i < n; ++i, ++px)
+            out[i] = static_cast<std::uint8_t>((row[px >> 3] >> (7 - (px & 7))) & 1);
+    }
+}
+
+// Sets n bytes. Lines and border bands are a few pixels wide and many rows
+// high: two overlapping word stores per row beat a call to memset.
+void fillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value)
+{
+    const std::uint64_t pattern = 0x0101010101010101ull * value;
+    if (n > 32) {
+        std::memset(p, value, n);
+    } else if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            std::memcpy(p + i, &pattern, 8);
+        std::memcpy(p + n - 8, &pattern, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = value;
     }
 }
 
@@ -187,16 +269,30 @@ void Picture::Draw(int x, int y, const Picture& source)
         std::array<std::int64_t, 256> lookup{};
         for (std::uint32_t i = 0; i < (1u << src.bitsPerPixel); ++i)
             lookup[i] = convert(i);
+        if (src.bitsPerPixel == 4 && dst.bitsPerPixel == 8) {  // a piece onto a map
+            NibbleMapping mapping;
+            for (std::size_t i = 0; i < 16; ++i) {
+                mapping.kept[i] = lookup[i] == kSkip ? 0xFF : 0x00;
+                mapping.value[i] = lookup[i] == kSkip ? 0 : static_cast<std::uint8_t>(lookup[i]);
+            }
+            for (int ty = top; ty < bottom; ++ty)
+                blendNibbleRow(src.row(ty - y), static_cast<std::size_t>(left - x), static_cast<std::size_t>(right - left),
+                               dst.row(ty) + left, mapping);
+            return;
+        }
+        // Each source row is unpacked to indices once, so the pixel loop has
+        // no per-pixel format switch.
+        std::vector<std::uint8_t> indices(static_cast<std::size_t>(right - left));
         for (int ty = top; ty < bottom; ++ty) {
-            std::uint8_t* row = dst.row(ty);
-            for (int tx = left; tx < right; ++tx) {
-                const std::int64_t v = lookup[from.native(src, tx - x, ty - y)];
+            unpackIndices(src, ty - y, left - x, indices);
+            for (std::size_t i = 0; i < indices.size(); ++i) {
+                const std::int64_t v = lookup[indices[i]];
                 if (v == kSkip)
                     continue;
                 if (dst.bitsPerPixel == 8)
-                    row[tx] = static_cast<std::uint8_t>(v);
+                    dst.row(ty)[left + static_cast<int>(i)] = static_cast<std::uint8_t>(v);
                 else
-                    to.setNative(dst, tx, ty, static_cast<std::uint32_t>(v));
+                    to.setNative(dst, left + static_cast<int>(i), ty, static_cast<std::uint32_t>(v));
             }
         }
         return;
@@ -216,7 +312,7 @@ void Picture::Draw(int x, int y, const Picture& source)
 void Picture::fillSpan(Bitmap& b, int y, int left, int right, std::uint32_t native) const
 {
     if (b.bitsPerPixel == 8) {
-        std::memset(b.row(y) + left, static_cast<int>(native), static_cast<std::size_t>(right - left));
+        fillBytes(b.row(y) + left, static_cast<std::size_t>(right - left), static_cast<std::uint8_t>(native));
         return;
     }
     const PixelCodec codec(b);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,70 @@ TEST(PictureDraw, OntoDirectColourPicture)
     map.Draw(0, 0, stamp({"+~"}));
     EXPECT_EQ(map.Pixels(0, 0), kGrey);
     EXPECT_EQ(map.Pixels(1, 0), kWhite);
+}
+
+TEST(PictureDraw, FourBitStampsAtEveryOffsetMatchPixelByPixel)
+{
+    // Pieces are drawn onto maps sixteen pixels at a time; odd starts,
+    // clipped edges and short tails must give what a pixel-by-pixel draw gives.
+    std::uint32_t random = 777;
+    auto next = [&] { return random = random * 1103515245u + 12345u, random >> 16; };
+    const std::uint32_t colours[] = {0, 7, 8, 12, 15, 1, 9};  // the five of the pieces and two others
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + static_cast<int>(next() % 70), h = 1 + static_cast<int>(next() % 5);
+        Bitmap b = Bitmap::make(w, h, 4, testing::vga16Table());
+        const PixelCodec codec(b);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                codec.setNative(b, x, y, colours[next() % 7]);
+        Picture piece;
+        piece.setContent(b);
+        piece.Transparent = true;
+        piece.TransparentMode = TransparencyKind::tmFixed;
+        piece.TransparentColor = kKeyBlue;
+        const int at = static_cast<int>(next() % 90) - 20;
+
+        Picture map = greyMap(80, h, 100);
+        map.Draw(at, 0, piece);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < 80; ++x) {
+                Rgb expected{100, 100, 100};
+                if (x - at >= 0 && x - at < w) {
+                    const Rgb c = *piece.Pixels(x - at, y);
+                    const auto grey = static_cast<std::uint8_t>((c.r + c.g + c.b + 1) / 3);
+                    if (c != kKeyBlue)
+                        expected = {grey, grey, grey};
+                }
+                ASSERT_EQ(map.Pixels(x, y), expected) << "round " << round << " at " << x << ", " << y;
+            }
+    }
+}
+
+TEST(PictureDraw, NearestGreyIsTheNearestTableEntry)
+{
+    // The grey ramp's nearest entry is computed; it must agree with a search
+    // over the table, which other tables still get.
+    Bitmap ramp = Bitmap::make(1, 1, 8, testing::greyTable());
+    Bitmap odd = ramp;
+    odd.colourTable[128] = {200, 0, 0};
+    std::uint32_t random = 99;
+    auto next = [&] { return random = random * 1103515245u + 12345u, static_cast<std::uint8_t>(random >> 16); };
+    for (const Bitmap* b : {&ramp, &odd}) {
+        const PixelCodec codec(*b);
+        for (int i = 0; i < 3000; ++i) {
+            const Rgb c{next(), next(), next()};
+            int best = 0, bestDistance = INT32_MAX;
+            for (int e = 0; e < 256; ++e) {
+                const Rgb t = b->colourTable[static_cast<std::size_t>(e)];
+                const int d = (t.r - c.r) * (t.r - c.r) + (t.g - c.g) * (t.g - c.g) + (t.b - c.b) * (t.b - c.b);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = e;
+                }
+            }
+            ASSERT_EQ(codec.nativeFor(c), static_cast<std::uint32_t>(best)) << int(c.r) << " " << int(c.g) << " " << int(c.b);
+        }
+    }
 }
 
 TEST(PicturePixels, OutsideReadsAsNoColour)

@@ -27,6 +27,12 @@ std::atomic<bool> gTrackAllocations{false};
 std::atomic<std::size_t> gLargestAllocation{0};
 }  // namespace
 
+// The replacement pair below allocates with malloc and frees with free; GCC
+// cannot see that the two belong together once they are inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size)
 {
     if (gTrackAllocations.load(std::memory_order_relaxed)) {
@@ -40,6 +46,9 @@ void* operator new(std::size_t size)
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace torvanel::conformance {
 namespace {
@@ -135,8 +144,12 @@ void expectWellFormedAndRoundTrips(const Bitmap& b)
     EXPECT_EQ(again.coreHeader, b.coreHeader);
     EXPECT_EQ(again.bottomUp, b.bottomUp);
     EXPECT_EQ(again.colourTable, b.colourTable);
+    EXPECT_EQ(again.bitFields, b.bitFields);
+    if (b.bitFields) {
+        EXPECT_EQ(again.masks, b.masks);
+    }
+    // Same bytes, table and masks: the same colours on screen.
     EXPECT_EQ(again.pixels, b.pixels);
-    EXPECT_TRUE(samePixels(pixelsOf(again), pixelsOf(b)));
 }
 
 TEST(BmpSuite, CorpusIsPresent)
@@ -160,12 +173,9 @@ TEST_P(GoodFile, ReadsWithTheReferencePixels)
         GTEST_SKIP() << "ImageMagick's convert is not installed; the reference pixels come from it";
     const auto reference = readWithImageMagick(kSuite / GetParam());
     ASSERT_TRUE(reference) << "ImageMagick cannot read " << GetParam();
-    const int tolerance = b.bitsPerPixel == 16 || (b.bitFields && std::any_of(b.masks.begin(), b.masks.end(), [](std::uint32_t m) {
-                                                       return std::popcount(m) < 8;
-                                                   }))
-        ? 1
-        : 0;
-    EXPECT_TRUE(samePixels(pixelsOf(b), *reference, tolerance));
+    const bool narrowChannels = b.bitsPerPixel == 16
+        || (b.bitFields && std::any_of(b.masks.begin(), b.masks.end(), [](std::uint32_t m) { return std::popcount(m) < 8; }));
+    EXPECT_TRUE(samePixels(pixelsOf(b), *reference, narrowChannels ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, GoodFile, ::testing::ValuesIn(goodFiles()), testName);
@@ -348,11 +358,11 @@ TEST(BmpSuite, LosslessEncodingsOfThePictureAgree)
         for (std::size_t i = 1; i < family.size(); ++i)
             EXPECT_TRUE(samePixels(pixelsOf(decodeFile(family[i])), first)) << family[i] << " against " << family.front();
     }
-    // 5- and 6-bit channels widened by rounding stay within half a step of
-    // the 8-bit original: 255 / 31 / 2 rounds up to 5.
+    // 5- and 6-bit channels widened with rounding stay within half a 5-bit
+    // step (255 / 31 / 2, about 4.1) of the 8-bit original.
     const RgbImage full = pixelsOf(decodeFile("g/rgb24.bmp"));
     for (const char* name : {"g/rgb16.bmp", "g/rgb16-565.bmp"})
-        EXPECT_TRUE(samePixels(pixelsOf(decodeFile(name)), full, 5)) << name;
+        EXPECT_TRUE(samePixels(pixelsOf(decodeFile(name)), full, 4)) << name;
 }
 
 TEST(BmpSuite, IndicesBeyondTheColourTableShowBlack)

@@ -68,8 +68,6 @@ inline std::string quote(std::string_view word)
     return out + "'";
 }
 
-inline std::string quote(const fs::path& path) { return quote(std::string_view(path.string())); }
-
 // Runs a shell command and returns what it wrote to standard output, or
 // nothing when it failed. Its error output goes to the test's log.
 inline std::optional<std::string> run(const std::string& command)
@@ -168,7 +166,7 @@ inline RgbImage pixelsOf(const Bitmap& bitmap)
 // How ImageMagick sees a file, or nothing when it cannot read it.
 inline std::optional<RgbImage> readWithImageMagick(const fs::path& file)
 {
-    const auto out = run("convert " + quote(file) + " -depth 8 ppm:-");
+    const auto out = run("convert " + quote(file.string()) + " -depth 8 ppm:-");
     return out ? parsePpm(*out) : std::nullopt;
 }
 
@@ -178,7 +176,7 @@ inline std::optional<RgbImage> readWithPillow(const fs::path& file)
     const auto out = run(std::string(kPython)
                          + " -c 'import sys; from PIL import Image; "
                            "Image.open(sys.argv[1]).convert(\"RGB\").save(sys.stdout.buffer, \"PPM\")' "
-                         + quote(file));
+                         + quote(file.string()));
     return out ? parsePpm(*out) : std::nullopt;
 }
 

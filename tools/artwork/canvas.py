@@ -216,6 +216,18 @@ class Canvas:
         return hash(tuple(tuple(r) for r in self.px))
 
 
+def inside_polygon(points, x, y):
+    """Whether the point (x, y) lies inside the polygon (even-odd rule)."""
+    inside = False
+    n = len(points)
+    for i in range(n):
+        (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+        if (ay <= y < by) or (by <= y < ay):
+            if x < ax + (y - ay) * (bx - ax) / (by - ay):
+                inside = not inside
+    return inside
+
+
 def _font(spec):
     glyphs = {}
     for block in spec.strip().split('\n\n'):

@@ -5,7 +5,7 @@ platform's image lists expect)."""
 
 import math
 
-from canvas import Canvas
+from canvas import Canvas, inside_polygon
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -272,7 +272,7 @@ def eraser():
         pts = [axis(t0, -half), axis(t1, -half), axis(t1, half), axis(t0, half)]
         for y in range(32):
             for x in range(32):
-                if _inside(pts, x, y):
+                if inside_polygon(pts, x, y):
                     c.px[y][x] = col
 
     quad(0.0, 0.24, 3.6, (236, 120, 140))          # the rubber
@@ -343,17 +343,6 @@ def bucket():
         c.set(int(round(x)), int(round(y)), DARK)
     _outline(c, BLACK)
     return c
-
-
-def _inside(pts, x, y):
-    n = len(pts)
-    inside = False
-    for i in range(n):
-        (ax, ay), (bx, by) = pts[i], pts[(i + 1) % n]
-        if (ay <= y < by) or (by <= y < ay):
-            if x < ax + (y - ay) * (bx - ax) / (by - ay):
-                inside = not inside
-    return inside
 
 
 def _outline(c, col):

@@ -5,7 +5,7 @@ at their own size (not scaled up) and written as PNG."""
 import struct
 import zlib
 
-from canvas import VGA16
+from canvas import VGA16, inside_polygon
 
 BLACK = (0, 0, 0)
 YELLOW = (255, 255, 0)
@@ -83,16 +83,7 @@ def _letters(size):
     def poly(points, colour):
         pts = [(v[0] * k, v[1] * k) for v in points]
 
-        def test(x, y):
-            inside = False
-            n = len(pts)
-            for i in range(n):
-                (ax, ay), (bx, by) = pts[i], pts[(i + 1) % n]
-                if (ay <= y < by) or (by <= y < ay):
-                    if x < ax + (y - ay) * (bx - ax) / (by - ay):
-                        inside = not inside
-            return inside
-        shapes.append((test, colour))
+        shapes.append((lambda x, y: inside_polygon(pts, x, y), colour))
 
     # T and V, upper half.
     rect(3, 2, 15, 5, YELLOW)

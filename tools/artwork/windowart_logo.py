@@ -9,6 +9,7 @@ used only inside the lettering, where it cannot leave a pale fringe.
 
 import math
 
+from canvas import inside_polygon
 from thumbs_shade import LIGHT
 
 W, H = 200, 70
@@ -39,16 +40,7 @@ def _ring(cx, cy, rx, ry, sx=STEM, sy=BAR):
 
 
 def _poly(points):
-    def test(x, y):
-        inside = False
-        n = len(points)
-        for i in range(n):
-            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
-            if (ay <= y < by) or (by <= y < ay):
-                if x < ax + (y - ay) * (bx - ax) / (by - ay):
-                    inside = not inside
-        return inside
-    return test
+    return lambda x, y: inside_polygon(points, x, y)
 
 
 def _any(*tests):

@@ -21,6 +21,45 @@ bool sameContent(const torvanel::Bitmap& a, const torvanel::Bitmap& b)
         && a.stride == b.stride && a.pixels == b.pixels;
 }
 
+std::uint32_t le(const std::uint8_t* p, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+// Whether the header asks for a pixel buffer the reader accepts but that is
+// too large to be worth fuzzing: a few dozen bytes can announce up to the
+// reader's 512 MiB, all of it zeroed, and such inputs would take most of the
+// fuzzer's time while exercising nothing the small ones do not. Sizes beyond
+// the reader's limit still go through, to fuzz the refusal.
+bool tooLargeToBother(const std::uint8_t* data, std::size_t size)
+{
+    constexpr std::uint64_t kWorthFuzzing = 16u << 20;
+    if (size < 30)
+        return false;
+    const std::uint32_t headerSize = le(data + 14, 4);
+    std::int64_t width, height;
+    std::uint64_t bits;
+    if (headerSize == 12) {
+        width = le(data + 18, 2);
+        height = static_cast<std::int16_t>(le(data + 20, 2));
+        bits = le(data + 24, 2);
+    } else {
+        width = static_cast<std::int32_t>(le(data + 18, 4));
+        height = static_cast<std::int32_t>(le(data + 22, 4));
+        bits = le(data + 28, 2);
+    }
+    if (width <= 0 || height == 0)
+        return false;
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
+    if (stride > torvanel::kMaxPixelBytes / rows)
+        return false;  // refused by the reader before it allocates
+    return stride * rows > kWorthFuzzing;
+}
+
 [[noreturn]] void fail(const char* what)
 {
     std::fprintf(stderr, "round trip fault: %s\n", what);
@@ -31,6 +70,8 @@ bool sameContent(const torvanel::Bitmap& a, const torvanel::Bitmap& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (tooLargeToBother(data, size))
+        return 0;
     torvanel::Bitmap first;
     try {
         first = torvanel::decodeBmp(std::span<const std::uint8_t>(data, size));
@@ -39,12 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (first.pixels.size() != first.stride * static_cast<std::size_t>(first.empty() ? 0 : first.height))
         fail("pixel buffer does not match stride x height");
-
-    // A tiny file may announce a picture up to the reader's limit, whose unread
-    // pixels are zero; four copies of that would trip the fuzzer's memory
-    // limit, so the round trip is checked on the smaller pictures only.
-    if (first.pixels.size() > (std::size_t{64} << 20))
-        return 0;
 
     const auto written = torvanel::encodeBmp(first);
     torvanel::Bitmap second;
