@@ -337,6 +337,7 @@ TEST(BmpSuite, TopDownFileGivesTheSamePixelsAndKeepsItsRowOrder)
     EXPECT_TRUE(samePixels(pixelsOf(topDown), pixelsOf(bottomUp)));
 
     const auto written = encodeBmp(topDown);
+    ASSERT_GE(written.size(), 26u);
     const auto height = static_cast<std::int32_t>(written[22] | written[23] << 8 | written[24] << 16 | written[25] << 24);
     EXPECT_EQ(height, -topDown.height);
     EXPECT_EQ(written, readFile(kSuite / "g/pal8topdown.bmp"));
