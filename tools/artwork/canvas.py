@@ -228,9 +228,9 @@ def inside_polygon(points, x, y):
     return inside
 
 
-def _font(spec):
+def _font(glyph_maps):
     glyphs = {}
-    for block in spec.strip().split('\n\n'):
+    for block in glyph_maps.strip().split('\n\n'):
         lines = [l.strip() for l in block.strip().splitlines()]
         glyphs[lines[0][0]] = lines[1:]
     return glyphs

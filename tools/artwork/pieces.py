@@ -10,11 +10,11 @@ import math
 from canvas import Canvas, K, S, G, B, W, FONT5X7
 
 
-def _glyphs(spec):
+def _glyphs(glyph_maps):
     """A font from blocks of text rows; the first line of a block is the
     character itself. Rows may differ in width between glyphs."""
     glyphs = {}
-    for block in spec.strip().split('\n\n'):
+    for block in glyph_maps.strip().split('\n\n'):
         lines = [l.strip() for l in block.strip().splitlines()]
         rows = lines[1:]
         if len({len(r) for r in rows}) != 1:
