@@ -15,8 +15,12 @@ ensure_packages() {
 }
 
 # What building and running the editor needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+# Qt's own German texts for its standard dialogs and buttons come with the
+# translations package.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n)
 # What the tests need besides: the test framework, the programs whose bitmap
 # files we must read and who must read ours, and clang's sanitizer runtime.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev imagemagick netpbm python3 python3-pil
-               clang libclang-rt-14-dev)
+               clang libclang-rt-14-dev
+               # the end-to-end test drives the real program on a virtual screen
+               xvfb xauth xdotool xclip x11-utils)
