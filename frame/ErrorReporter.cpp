@@ -4,9 +4,9 @@
 
 namespace torvanel {
 
-void reportError(QWidget* parent, const EditorError& error)
+void reportError(QWidget* parent, const std::exception& error)
 {
-    QMessageBox::critical(parent, kApplicationTitle, QString::fromStdString(messageForDisplay(error.what())));
+    QMessageBox::critical(parent, kApplicationTitle, QString::fromStdString(messageForDisplay(error.what())), QMessageBox::Ok);
 }
 
 }  // namespace torvanel

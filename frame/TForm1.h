@@ -1,0 +1,85 @@
+#pragma once
+
+#include "EditorState.h"
+#include "FrameCommands.h"
+#include "HoverPreview.h"
+#include "MenuTable.h"
+#include "ScreenCursors.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QTabWidget;
+
+namespace torvanel {
+
+class ModeTextStatusBar;
+class TForm2;
+class ToolBar1;
+
+// The main frame: menu bar, tool bar, palette, status bar and the area in
+// which the map windows live. It owns the map windows and closes them all
+// before it goes.
+class TForm1 : public QMainWindow, public FrameCommands {
+    Q_OBJECT
+public:
+    explicit TForm1(EditorState& state, QWidget* parent = nullptr);
+
+    static inline const QString kCaption = QStringLiteral("Torvanel - Editor");
+    static constexpr int kClientWidth = 789;
+    static constexpr int kClientHeight = 526;
+    static constexpr int kPageControlWidth = 249;
+
+    // The frame's menu commands.
+    void Neu1Click() override;
+    void ffnen1Click() override;
+    void Beenden1Click() override;
+    void Benutzen1Click();
+    void Nebeneinander1Click();
+    void berlappend1Click();
+    void AlleFensterschlieen1Click();
+    void Symboleanordnen1Click();
+    void berTorvanelEdit1Click();
+
+    // `CreateMapWindow`: a new map window with the blank board.
+    TForm2* CreateMapWindow();
+    // The map windows, the most recently active first.
+    const std::vector<TForm2*>& mapWindows() const { return mapWindows_; }
+    // Closes every map window, the least recently active first. Stops at a
+    // window that refuses to close; returns whether all went.
+    bool closeAllMapWindows();
+
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    const std::vector<GroupedMenu>& ownMenus() const { return menus_; }
+    const ScreenCursors& cursors() const { return cursors_; }
+    HoverCell& hover() { return hover_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void subWindowActivated(QMdiSubWindow* window);
+    void mapWindowClosing(TForm2* window);
+    // Shows the frame's own menus, or the active map window's merged in.
+    void refreshMenuBar();
+    void keepClientSize();
+
+    EditorState& state_;
+    HoverCell hover_;
+    ScreenCursors cursors_;
+    std::vector<GroupedMenu> menus_;
+    std::vector<TForm2*> mapWindows_;
+    ModeTextStatusBar* StatusBar1 = nullptr;
+    ToolBar1* toolBar_ = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    bool shownBefore_ = false;
+};
+
+}  // namespace torvanel

@@ -1,0 +1,98 @@
+#include "MapLayers.h"
+
+#include "BoardGeometry.h"
+#include "PictureImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace torvanel {
+
+namespace {
+
+// The picture pixel under the pointer. On a scaled screen positions come
+// with fractions; the pixel is the one they fall in, also left of or above
+// the layer while a drag holds the pointer.
+QPoint picturePixel(const QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+}  // namespace
+
+MapLayer::MapLayer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MDIImage"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Its movement has no handler: tracked and taken here, it reaches no one.
+    setMouseTracking(true);
+}
+
+void MapLayer::setPicture(const Picture& picture)
+{
+    shown_ = picture;
+    image_ = displayImage(shown_.content());
+    if (!image_.isNull())
+        setFixedSize(image_.size());
+    setAttribute(Qt::WA_OpaquePaintEvent, !image_.isNull());
+    update();
+}
+
+void MapLayer::paintEvent(QPaintEvent* event)
+{
+    if (image_.isNull())
+        return;
+    // Never smoothed: on a scaled screen each picture pixel stays a block.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect area = event->rect() & image_.rect();
+    painter.drawImage(area, image_, area);
+}
+
+void MapLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(event)); }
+void MapLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(event)); }
+void MapLayer::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+PreviewLayer::PreviewLayer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Image1"));
+    setFixedSize(BoardGeometry::kBoardWidth, BoardGeometry::kBoardHeight);
+    setMouseTracking(true);
+}
+
+void PreviewLayer::ClearPreview()
+{
+    if (image_.isNull())
+        return;
+    update(QRect(at_, image_.size()));
+    image_ = QImage();
+}
+
+void PreviewLayer::showStamp(const Picture& stamp, QPoint at)
+{
+    ClearPreview();
+    const QRect onLayer = QRect(at, QSize(stamp.Width(), stamp.Height())) & rect();
+    if (onLayer.isEmpty())
+        return;
+    image_ = seeThroughPreview(stamp, onLayer.translated(-at));
+    at_ = onLayer.topLeft();
+    update(onLayer);
+}
+
+void PreviewLayer::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(at_, image_);
+}
+
+void PreviewLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(event)); }
+void PreviewLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(event)); }
+void PreviewLayer::mouseMoveEvent(QMouseEvent* event) { emit moved(picturePixel(event)); }
+
+}  // namespace torvanel
