@@ -45,94 +45,60 @@ def _sprite(c, text, x, y):
     c.blit(Canvas.from_text(text), x, y)
 
 
-SKULL = '''
-~~#####~~
-~#.....#~
-#.......#
-#.##.##.#
-#.##.##.#
-~#..#..#~
-~~#.#.#~~
-~~#####~~
-'''
+# Everything standing on a piece is drawn as seen from straight above, so
+# that the turned views read as well as the first: a candle, a cup or a
+# flask from above is a circle.
 
 CANDLE = '''
-~~#~~
-~#.#~
-~#.#~
-~~#~~
-~###~
-~#.#~
-~#-#~
-~#.#~
-~#-#~
-~#.#~
-#####
-#---#
-#####
+~~~~~-~~~~~
+~~-~~~~~-~~
+~~~~###~~~~
+~~~#---#~~~
+~~#-...-#~~
+-~#-.#.-#~-
+~~#-...-#~~
+~~~#---#~~~
+~~~~###~~~~
+~~-~~~~~-~~
+~~~~~-~~~~~
 '''
 
 CHALICE = '''
-#~~~~~~~~#
-#........#
-#.......+#
-~#.....+#~
-~~##.+##~~
-~~~~##~~~~
-~~~~##~~~~
-~~~~##~~~~
-~~######~~
+~~#####~~
+~#.....#~
+#..+++..#
+#.+++++.#
+#.+++++.#
+#.+++++.#
+#..+++..#
+~#.....#~
+~~#####~~
 '''
 
-FLASK = '''
-~~~~###~~~~
-~~~~#.#~~~~
-~~~~#.#~~~~
-~~~~#.#~~~~
-~~~##.##~~~
-~~#.....#~~
-~#.......#~
-#.........#
-#+++++++++#
-#+++.+++++#
-#+++++.+++#
-~#+++++++#~
-~~#+++++#~~
-~~~#####~~~
-'''
-
-CONICAL_FLASK = '''
-~~~~###~~~~
-~~~~#.#~~~~
-~~~~#.#~~~~
-~~~~#.#~~~~
-~~~#...#~~~
-~~~#...#~~~
-~~#.....#~~
-~~#.....#~~
-~#+++++++#~
-~#+++.+++#~
-#+++++++.+#
-#+.+++++++#
-###########
+DAGGER = '''
+~~~~~#~~~~~~~~~~~
+###~~###########~
+#+####..........#
+###~~###########~
+~~~~~#~~~~~~~~~~~
 '''
 
 BOTTLE = '''
 ~###~
-~#.#~
-#...#
-#+++#
-#+++#
-#+++#
-#####
+#---#
+#-+-#
+#---#
+~###~
 '''
 
 JAR = '''
-#######
+~#####~
 #.....#
-#+++++#
-#+++++#
-#######
+#.-+-.#
+#.+#+.#
+#.-+-.#
+#.....#
+~#####~
 '''
 
 BOOK = '''
@@ -184,11 +150,11 @@ def altar():
     c.rect(42, 5, 51, 43, S)
     for x in range(41, 53, 2):
         c.set(x, 46, K)                              # fringe
-    _sprite(c, CHALICE, 42, 17)
-    # candles in the back corners, a skull and an open book
-    _sprite(c, CANDLE, 18, 9)
-    _sprite(c, CANDLE, 71, 9)
-    _sprite(c, SKULL, 20, 26)
+    _sprite(c, CHALICE, 42, 20)
+    # candles in the back corners, a sacrificial dagger and an open book
+    _sprite(c, CANDLE, 16, 8)
+    _sprite(c, CANDLE, 67, 8)
+    _sprite(c, DAGGER, 18, 29)
     _sprite(c, BOOK, 59, 27)
     return c
 
@@ -212,13 +178,15 @@ def _retort(c, x, y):
     c.hline(x + 25, x + 25, y + 2, W)
 
 
-def _burner(c, x, y):
-    """A little spirit lamp with its flame under a flask."""
-    c.fill_rect(x - 4, y + 4, x + 4, y + 7, K)
-    c.fill_rect(x - 3, y + 5, x + 3, y + 6, S)
-    c.vline(x, y, y + 3, K)
-    c.set(x - 1, y + 1, K)
-    c.set(x + 1, y + 2, K)
+def _flask(c, cx, cy, r, neck):
+    """A glass flask from above: the liquid seen through its round belly,
+    a glint of light, and the neck rising towards the eye as a ring."""
+    c.ellipse(cx - r, cy - r, cx + r, cy + r, outline=K, fill=G)
+    c.ellipse(cx - r + 1, cy - r + 1, cx + r - 1, cy + r - 1, outline=S)
+    c.ellipse(cx - neck, cy - neck, cx + neck, cy + neck, outline=K, fill=W)
+    c.set(cx - r + 2, cy - 2, W)
+    c.set(cx - r + 2, cy - 3, W)
+    c.set(cx - r + 3, cy - r + 3, W)
 
 
 def alchemie():
@@ -228,7 +196,7 @@ def alchemie():
     _round_corners(c, 4, 1, 89, 12)
     for i, x in enumerate(range(8, 86, 7)):
         if i in (4, 9):
-            _sprite(c, JAR, x - 1, 6)
+            _sprite(c, JAR, x - 1, 3)
         elif i % 3 != 2:
             _sprite(c, BOTTLE, x, 4)
     # the work top, three wide boards
@@ -237,20 +205,15 @@ def alchemie():
     for y in (29, 45):
         c.hline(2, 91, y, G)
     c.hline(2, 91, 59, S)
-    # glassware: a flask over a lamp, a retort, a conical flask, tubes
-    _sprite(c, FLASK, 8, 23)
-    _burner(c, 13, 37)
-    c.set(12, 19, K)                               # bubbles rising
-    c.set(14, 17, K)
-    c.set(11, 15, K)
-    _retort(c, 36, 35)
-    _sprite(c, CONICAL_FLASK, 34, 45)
-    for i, x in enumerate(range(77, 89, 3)):       # a rack of test tubes
-        c.rect(x, 22, x + 2, 35 - (i % 2) * 2, K)
-        c.fill_rect(x + 1, 30 - (i % 2) * 2, x + 1, 34 - (i % 2) * 2, G)
-        c.set(x + 1, 23, W)
-    c.fill_rect(75, 28, 90, 29, K)
-    c.fill_rect(75, 36, 90, 37, K)
+    # glassware: a flask on its tripod ring, a retort, a wide flask, a rack of tubes
+    _flask(c, 14, 26, 8, 2)
+    _retort(c, 40, 36)
+    _flask(c, 39, 52, 5, 2)
+    c.fill_rect(70, 17, 89, 25, S)                 # the rack of test tubes
+    c.rect(70, 17, 89, 25, K)
+    for x in (74, 80, 86):
+        c.ellipse(x - 2, 19, x + 2, 23, outline=K, fill=G)
+        c.set(x - 1, 20, W)
     # a mortar with its pestle and the book of recipes
     c.ellipse(8, 46, 20, 56, outline=K, fill=S)
     c.ellipse(10, 48, 18, 54, outline=G, fill=G)
@@ -359,7 +322,7 @@ def tisch():
     _plate(c, 60, 36)
     _tankard(c, 74, 20)
     _tankard(c, 34, 38)
-    _sprite(c, CANDLE, 45, 19)
+    _sprite(c, CANDLE, 43, 20)
     c.line(60, 14, 68, 14, K)                          # knife
     c.hline(57, 59, 14, G)
     return c
@@ -374,15 +337,15 @@ def sarg():
     c.polygon(inner, fill=S)
     c.polygon([(8, 23), (24, 9), (85, 17), (85, 44), (24, 52), (8, 38)], outline=G, fill=W)
     _grain(c, 10, 19, 83, 43, seed=3, gap=22, colour=S)
-    # the raised cross, its long arm along the lid
-    cross = [(30, 27), (38, 27), (38, 19), (44, 19), (44, 27), (78, 27),
-             (78, 34), (44, 34), (44, 42), (38, 42), (38, 34), (30, 34)]
+    # the raised cross, its arms equal so that no view shows it upside down
+    cross = [(34, 27), (43, 27), (43, 19), (49, 19), (49, 27), (58, 27),
+             (58, 34), (49, 34), (49, 42), (43, 42), (43, 34), (34, 34)]
     c.polygon(cross, outline=K, fill=W)
-    c.line(31, 33, 37, 33, G)
-    c.line(39, 41, 43, 41, G)
-    c.line(45, 33, 77, 33, G)
-    c.vline(43, 20, 26, G)
-    c.vline(77, 28, 33, G)
+    c.hline(35, 42, 33, G)
+    c.hline(44, 48, 41, G)
+    c.hline(50, 57, 33, G)
+    c.vline(48, 20, 26, G)
+    c.vline(57, 28, 33, G)
     # nail heads along the rim
     for x, y in ((12, 23), (12, 38), (30, 9), (30, 52), (55, 12), (55, 49), (84, 16), (84, 45)):
         c.set(x, y, K)
@@ -658,39 +621,6 @@ def waffen():
 
 # --- 30 x 30 -----------------------------------------------------------------
 
-THRON = '''
-~~~~~~~~~~~~~~##~~~~~~~~~~~~~~
-~~~~#~~~~~~~~#..#~~~~~~~~#~~~~
-~~~#.#~~~~~~~#..#~~~~~~~#.#~~~
-~~#...#######....#######...#~~
-~~#........................#~~
-~~#.----------------------.#~~
-~~#.-++-++-++-++-++-++-++-.#~~
-~~#++++++++++++++++++++++++#~~
-~~##########################~~
-~~#.--+#++++++++++++++#.--+#~~
-~~#.--+#+............+#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.----------++#.--+#~~
-~~#.--+#+.++++++++++++#.--+#~~
-~~#.--+#++++++++++++++#.--+#~~
-~~#.--+#--------------#.--+#~~
-~~#.--+################.--+#~~
-~~#...+#--------------#...+#~~
-~~~########################~~~
-~~~~#....................#~~~~
-~~~~#--------------------#~~~~
-~~~~######################~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-'''
-
 TRUHE = '''
 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
@@ -726,7 +656,33 @@ TRUHE = '''
 
 
 def thron():
-    return Canvas.from_text(THRON)
+    """A throne from above: a cushioned seat between two armrests, and
+    the high back behind it, its top carved into a crown and its shadow
+    falling on the seat."""
+    c = _blank(30, 30)
+    c.fill_rect(7, 9, 22, 26, S)
+    c.rect(7, 9, 22, 26, K)
+    c.fill_rect(9, 13, 20, 24, W)
+    for x, y in ((11, 16), (18, 16), (14, 20), (15, 20), (11, 22), (18, 22), (14, 15), (15, 15)):
+        c.set(x, y, G)                                 # the buttons of the cushion
+    for x in range(8, 22, 2):
+        c.set(x, 27, K)                                # its fringe
+    c.fill_rect(8, 10, 21, 12, G)
+    for x0 in (2, 23):
+        c.fill_rect(x0, 9, x0 + 4, 25, W)
+        c.rect(x0, 9, x0 + 4, 25, K)
+        c.vline(x0 + 3, 10, 24, S)
+        c.ellipse(x0, 22, x0 + 4, 27, outline=K, fill=W)   # a rolled end
+        c.set(x0 + 2, 24, K)
+        c.set(x0 + 2, 25, G)
+    back = [(1, 9), (1, 1), (5, 5), (9, 0), (12, 4), (14, 0), (15, 0), (17, 4), (20, 0),
+            (24, 5), (28, 1), (28, 9)]
+    c.polygon(back, outline=K, fill=G)
+    c.polygon([(3, 8), (3, 5), (5, 7), (9, 3), (12, 6), (14, 3), (15, 3), (17, 6), (20, 3),
+               (24, 7), (26, 5), (26, 8)], fill=S)
+    c.polygon(back, outline=K)
+    c.hline(2, 27, 9, K)
+    return c
 
 
 def truhe():

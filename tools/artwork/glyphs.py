@@ -170,16 +170,17 @@ def face_zombie(c):
     c.line(10, 9, 20, 8, BLACK)
     for x in (12, 15, 18):
         c.vline(x, 7, 10, BLACK)
-    # One eye staring wide, the other drooping.
+    # One eye staring wide, the other drooping under a heavy lid.
     ring(c, 9, 11, 14, 16, BLACK, 1)
     block(c, 11, 13, 12, 14, BLACK)
-    line2(c, 17, 13, 22, 14, BLACK)
-    c.set(19, 15, BLACK)
-    # Two nose slits and a slack open mouth.
+    line2(c, 17, 12, 22, 14, BLACK)
+    poly2(c, [(17, 14), (18, 16), (22, 17), (23, 15)], BLACK, 1)
+    block(c, 19, 15, 20, 15, BLACK)
+    # Two nose slits and the jaw hanging open to one side.
     c.vline(15, 17, 18, BLACK)
     c.vline(17, 17, 18, BLACK)
-    ring(c, 11, 20, 20, 25, BLACK)
-    c.hline(14, 17, 23, BLACK)
+    poly2(c, [(11, 20), (18, 20), (21, 24), (19, 26), (14, 26), (11, 23)], BLACK, closed=True)
+    c.hline(13, 17, 22, BLACK)
 
 
 def face_mumie(c):

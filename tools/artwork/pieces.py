@@ -8,6 +8,9 @@ door part straddles that line wherever the turned views are placed.
 import math
 
 from canvas import Canvas, K, S, G, B, W, FONT5X7
+from shapes import (FLAME_LAYERS, CRYPT_STEPS, HIDDEN_DOOR, LETTER_S, WALL, arch_joints,
+                    door_dashes, in_arch, in_opening, slab_blocks, spear_points,
+                    wall_joints, walling_joints)
 
 
 def _glyphs(glyph_maps):
@@ -516,39 +519,33 @@ def iron_door():
 
 
 def stone_slab():
-    c = Canvas(18, 30, B)
-    round_rect(c, 0, 0, 17, 29, 2, K, S)
-    # Bevel: lit along the top and left, shaded along the bottom and right.
-    c.hline(2, 15, 1, W)
-    c.vline(1, 2, 27, W)
-    c.hline(2, 16, 28, G)
-    c.vline(16, 2, 27, G)
-    # Cracks and pits in the stone.
-    for x0, y0, x1, y1 in ((4, 5, 7, 9), (7, 9, 6, 13), (7, 9, 10, 11),
-                           (12, 18, 10, 22), (10, 22, 11, 25), (4, 21, 6, 23)):
-        c.line(x0, y0, x1, y1, K)
-    for x, y in ((11, 5), (12, 6), (3, 15), (13, 13), (8, 17), (14, 24), (5, 26)):
-        c.set(x, y, G)
-    c.set(11, 4, W)
-    c.set(2, 14, W)
+    """A doorway bricked up with heavy dressed blocks: a bold black outline
+    and four courses laid in bond, each block lit on its upper left."""
+    c = Canvas(18, 30, K)
+    key_corners(c)
+    for x0, y0, x1, y1 in slab_blocks():
+        c.fill_rect(x0, y0, x1, y1, S)
+        c.hline(x0, x1, y0, W)
+        c.vline(x0, y0, y1, W)
+        c.hline(x0 + 1, x1, y1, G)
+        c.vline(x1, y0 + 1, y1, G)
     return c
 
 
 # --- secret door, entries, exits ------------------------------------------
 
 def secret_door_marker():
+    """A stretch of wall along the left side with a door hidden in it,
+    outlined in dashes, and a large S beside it in the room."""
     c = Canvas(30, 30, B)
-    # A hatched stretch of wall along the left side.
-    c.fill_rect(0, 1, 5, 28, W)
-    c.rect(0, 1, 5, 28, K)
-    for y in range(2, 28):
-        for x in range(1, 5):
-            if (x + y) % 3 == 0:
-                c.set(x, y, K)
-    # A small plate with an S beside it.
-    round_rect(c, 7, 10, 17, 19, 2, K, W)
-    c.text(10, 11, 'S', K, FONT5X7)
-    c.hline(9, 15, 18, S)
+    c.fill_rect(*WALL, S)
+    for x, y in wall_joints():
+        c.set(x, y, G)
+    c.vline(WALL[2] + 1, 0, 29, K)
+    c.fill_rect(*HIDDEN_DOOR, W)
+    for x, y in door_dashes():
+        c.set(x, y, K)
+    c.text(15, 9, 'S', K, {'S': LETTER_S}, 0)
     return c
 
 
@@ -568,18 +565,16 @@ def small_door(c, x0, y0, x1, y1):
 
 
 def door_with_arrow(inwards):
+    """A door in the wall on the right and a bold black arrow: for an entry
+    its head touches the door, for an exit its tail leaves the door and
+    the head points away."""
     c = Canvas(35, 30, B)
     small_door(c, 21, 3, 29, 26)
     if inwards:
-        # Pointing at the door: the way in.
-        pts = [(1, 11), (10, 11), (10, 5), (19, 14), (19, 15), (10, 24), (10, 18), (1, 18)]
-        fill = G
+        pts = [(0, 11), (9, 11), (9, 3), (20, 14), (20, 15), (9, 26), (9, 18), (0, 18)]
     else:
-        # Pointing away: the way out.
-        pts = [(19, 11), (10, 11), (10, 5), (1, 14), (1, 15), (10, 24), (10, 18), (19, 18)]
-        fill = W
-    c.polygon(pts, outline=K, fill=fill)
-    c.polygon(pts, outline=K)
+        pts = [(20, 11), (11, 11), (11, 3), (0, 14), (0, 15), (11, 26), (11, 18), (20, 18)]
+    c.polygon(pts, outline=K, fill=K)
     return c
 
 
@@ -611,24 +606,15 @@ def pit():
 
 
 def spear_trap():
+    """A floor plate with rows of slots, a spear point standing up out of
+    each."""
     c = Canvas(30, 30, B)
-    # A floor slot from which the spears strike upwards.
-    c.fill_rect(1, 24, 28, 28, K)
-    c.fill_rect(2, 25, 27, 27, G)
-    c.hline(2, 27, 25, S)
-    for cx, top in ((6, 6), (14, 1), (23, 6)):
-        # Shaft (two pixels, lit on the left).
-        c.fill_rect(cx - 1, top + 9, cx + 2, 26, K)
-        c.vline(cx, top + 10, 26, S)
-        c.vline(cx + 1, top + 10, 26, G)
-        # Leaf-shaped head.
-        head = [(cx, top), (cx + 1, top), (cx + 4, top + 6), (cx + 1, top + 10),
-                (cx, top + 10), (cx - 3, top + 6)]
-        c.polygon(head, outline=K, fill=W)
-        c.vline(cx, top + 2, top + 8, S)
-        c.vline(cx + 1, top + 2, top + 8, G)
-        # Cross guard below the head.
-        c.hline(cx - 2, cx + 3, top + 11, K)
+    c.fill_rect(1, 1, 28, 28, S)
+    c.rect(1, 1, 28, 28, K)
+    c.hline(2, 27, 2, W)
+    c.vline(2, 2, 27, W)
+    for x, y, ch in spear_points():
+        c.set(x, y, {'#': K, '+': G}.get(ch, W))
     return c
 
 
@@ -788,29 +774,37 @@ def number(n):
     return c
 
 
+# The iron ring of the trap door, lying flat on the planks.
+RING = [
+    '~~~####~~~',
+    '~##----##~',
+    '#--####--#',
+    '#-#~~~~#-#',
+    '#-#~~~~#-#',
+    '#-#~~~~#-#',
+    '#-#~~~~#-#',
+    '#--####--#',
+    '~##----##~',
+    '~~~####~~~',
+]
+
+
 def trapdoor():
+    """A hatch of grey planks lying flush in its frame, hinged on the left,
+    with a ring to lift it by on the opening side."""
     c = Canvas(30, 30, B)
-    c.fill_rect(3, 2, 27, 27, G)
-    c.rect(3, 2, 27, 27, K)
-    # Boards running away from the hinges.
-    for y in (7, 12, 17, 22):
-        c.hline(4, 26, y, K)
-    c.hline(4, 26, 3, S)
-    c.vline(4, 3, 26, S)
-    # Hinges on the left: knuckles outside the frame, straps across the boards.
+    c.fill_rect(1, 1, 28, 28, S)
+    c.rect(1, 1, 28, 28, K)
+    c.fill_rect(4, 4, 25, 25, G)
+    c.rect(3, 3, 26, 26, K)
+    for y in (8, 13, 18, 23):
+        c.hline(4, 25, y, K)
+        c.hline(4, 25, y - 4, S)
     for y in (5, 20):
-        c.fill_rect(1, y, 17, y + 3, K)
-        c.fill_rect(1, y, 2, y + 3, K)
-        c.set(6, y + 1, S)
-        c.set(13, y + 1, S)
-        c.hline(3, 16, y + 2, G)
-        c.set(18, y + 1, K)
-        c.set(18, y + 2, K)
-    # Iron ring on the opening side.
-    c.ellipse(20, 11, 26, 18, outline=K, fill=G)
-    c.ellipse(22, 13, 24, 16, outline=S)
-    c.set(23, 14, G)
-    c.set(23, 15, G)
+        c.fill_rect(2, y, 6, y + 4, K)                 # hinge knuckles
+        c.vline(4, y + 1, y + 3, S)
+    c.blit(Canvas.from_text('\n'.join(RING)), 15, 10)
+    c.fill_rect(12, 14, 15, 15, K)                     # the staple holding the ring
     return c
 
 
@@ -918,45 +912,45 @@ def star_points(cx, cy, radii, n, phase=0.0):
 
 
 def fire_burst():
+    """Tongues of flame bursting up from the floor."""
     c = Canvas(30, 30, W)
-    cx = cy = 14.5
-
-    def swirl(radii_out, r_in, n, phase, lean):
-        pts = []
-        for i in range(n):
-            a = phase + 2 * math.pi * i / n
-            b = a + 2 * math.pi / n * lean
-            r = radii_out[i % len(radii_out)]
-            pts.append((int(round(cx + r * math.sin(a))), int(round(cy - r * math.cos(a)))))
-            pts.append((int(round(cx + r_in * math.sin(b))), int(round(cy - r_in * math.cos(b)))))
-        return pts
-    # Flame tongues that lean round, as if the fire bursts and whirls out.
-    outer = swirl((14.4, 12, 13.5, 11.5), 7.5, 11, 0.2, 0.7)
-    middle = swirl((9.5, 8), 5, 9, 0.5, 0.7)
-    c.polygon(outer, outline=K, fill=G)
-    c.polygon(outer, outline=K)
-    c.polygon(middle, outline=G, fill=S)
-    c.ellipse(11, 11, 18, 18, outline=S, fill=W)
+    tongues, middles, heart = FLAME_LAYERS
+    region(c, tongues, K, G)
+    region(c, middles, None, S)
+    region(c, heart, None, W)
+    c.fill_rect(0, 28, 29, 29, K)
     return c
 
 
 def whirlwind():
+    """A funnel of wind twisting down to the floor, the gusts wrapping
+    round it, streaks of air rushing past and dust at its foot."""
     c = Canvas(30, 30, W)
-    cx = cy = 14.5
 
-    def spiral(turns, r_end, phase, colour):
-        prev = None
-        steps = 240
-        for i in range(steps + 1):
-            t = i / steps
-            a = phase + t * turns * 2 * math.pi
-            r = 0.5 + (r_end - 0.5) * t
-            p = (int(round(cx + r * math.cos(a))), int(round(cy + r * math.sin(a))))
-            if prev:
-                c.line(*prev, *p, colour)
-            prev = p
-    spiral(2.5, 12.5, math.pi, G)
-    spiral(2.5, 14.0, 0, K)
+    def axis(y):
+        t = (y - 2) / 24
+        return 14.5 + 3.0 * math.sin(t * 3.3) - t, 12.5 - t * 11
+
+    def funnel(x, y):
+        if not 2 <= y <= 26:
+            return False
+        cx, half = axis(y)
+        return abs(x - cx) <= max(half, 0.6)
+    region(c, funnel, K, S)
+    for y in range(3, 26):
+        cx, half = axis(y)
+        for x in range(int(round(cx - half + 1)), int(round(cx - half / 3))):
+            if c.get(x, y) == S:
+                c.set(x, y, W)
+    for y0 in (4, 9, 14, 19):
+        cx, half = axis(y0)
+        for i in range(-int(half) + 1, int(half)):
+            y = int(round(y0 + 3.2 * (1 - (i / half) ** 2) ** 0.5 - 0.1 * i))
+            c.set(int(round(cx + i)), y, K)
+    for x0, x1, y in ((1, 4, 10), (0, 3, 15), (25, 28, 8), (26, 29, 13), (22, 26, 19), (3, 7, 21)):
+        c.hline(x0, x1, y, G)
+    for x, y in ((9, 27), (11, 28), (16, 28), (18, 27), (7, 28), (20, 28)):
+        c.set(x, y, G)
     return c
 
 
@@ -1018,19 +1012,20 @@ def axe(filled):
 
 
 def crypt():
-    c = Canvas(30, 30, W)
-    c.fill_rect(1, 1, 28, 28, K)
-    # Joints of the vault running out from the middle to corners and sides.
-    ends = ((2, 2), (27, 2), (2, 27), (27, 27), (14, 2), (15, 2), (14, 27), (15, 27),
-            (2, 14), (2, 15), (27, 14), (27, 15), (8, 2), (21, 2), (8, 27), (21, 27),
-            (2, 8), (2, 21), (27, 8), (27, 21))
-    for ex, ey in ends:
-        c.line(14 if ex < 15 else 15, 14 if ey < 15 else 15, ex, ey, G)
-    c.rect(1, 1, 28, 28, S)
+    """The door of a tomb in dark walling: a round arch whose stones
+    radiate from its centre, and steps going down into the black."""
+    c = Canvas(30, 30, G)
+    for x, y in walling_joints():
+        c.set(x, y, K)
+    region(c, in_arch, S, S)
+    for x, y in arch_joints():
+        c.set(x, y, K)
+    region(c, in_opening, K, K)
+    # The steps, lit near the door and fading as they go down.
+    for (y, x0, x1), tread, riser in zip(CRYPT_STEPS, (W, S, S, G), (G, G, G, K)):
+        c.hline(x0, x1, y, tread)
+        c.hline(x0, x1, y + 1, riser)
     c.rect(0, 0, 29, 29, K)
-    c.fill_rect(12, 12, 17, 17, K)
-    c.fill_rect(13, 13, 16, 16, S)
-    c.hline(13, 16, 13, W)
     return c
 
 

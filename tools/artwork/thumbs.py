@@ -8,9 +8,12 @@ thumbs_sections.py.
 import math
 
 from canvas import Canvas
-from thumbs_shade import (WHITE, along, cells, clamp, distance, edge, ellipse_mask, emboss,
+from shapes import (FLAME_LAYERS, CRYPT_STEPS, HIDDEN_DOOR, LETTER_S, WALL, arch_joints,
+                    door_dashes, in_arch, in_opening, slab_blocks, spear_points,
+                    wall_joints, walling_joints)
+from thumbs_shade import (WHITE, along, bbox, cells, clamp, distance, edge, ellipse_mask, emboss,
                           fill, fpoly_mask, grow, mask, minus, noise, outline,
-                          polygon_mask, rect_mask, rnd, Rng, shadow, shrink, side_of,
+                          points_mask, polygon_mask, rect_mask, rnd, Rng, shadow, shrink, side_of,
                           text_mask, thick_line, union)
 
 # Bold capitals for the circled letters (three-pixel strokes).
@@ -148,78 +151,46 @@ def door_upright():
     return c
 
 
-def stone_slab(w, h, seed):
-    """A flat stone slab with worn, bevelled edges and a few cracks."""
+def stone_slab(w, h):
+    """A doorway bricked up with heavy dressed blocks inside a bold outline,
+    laid as on the stamp: courses across the upright slab, along the lying
+    one."""
+    upright = h > w
     c = blank(w, h)
     body = rect_mask(w, h, 0, 0, w - 1, h - 1)
     for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
         body.px[y][x] = 0
-    emboss(c, body, 9, width=3, gain=11, profile='pillow', texture=noise(w, h, seed, 1))
-    rng = Rng(seed)
-    # Speckles.
-    for _ in range(w * h // 18):
-        x, y = rng.int(3, w - 4), rng.int(3, h - 4)
-        c.px[y][x] = clamp(c.px[y][x] + (2 if rng.random() < 0.5 else -2))
-    # A crack from one long edge inwards, with a lit lower lip.
-    long_x = w >= h
-    x, y = (w // 3, 0) if long_x else (0, h // 3)
-    for step in range(max(w, h) // 2):
-        if long_x:
-            y += 1
-            x += rng.int(-1, 1)
-        else:
-            x += 1
-            y += rng.int(-1, 1)
-        if not (2 <= x < w - 2 and 2 <= y < h - 2) and step > 1:
-            break
-        if step > min(w, h) - 6:
-            break
-        c.set(x, y, 4)
-        c.set(x + 1, y + 1, 12)
-    outline(c, body, 2)
+    fill(c, body, 1)
+    for i, (x0, y0, x1, y1) in enumerate(slab_blocks()):
+        block = rect_mask(w, h, x0, y0, x1, y1) if upright else rect_mask(w, h, y0, x0, y1, x1)
+        emboss(c, block, 10, width=1, gain=9, texture=noise(w, h, 7 + i, 1))
+    outline(c, body, 0)
     return c
 
 
 # --- secret door marker ----------------------------------------------------
 
 def secret_door(turns):
-    """A stretch of stone wall along one side with a hidden door in it, and
-    an arrow pointing into the wall; drawn for the left side, turned, then
-    lit, so the light stays on the upper left."""
+    """A stretch of wall along one side with a door hidden in it, outlined
+    in dashes, and a large S beside it, as on the stamp; drawn for the
+    left side, turned, then lit, so the light stays on the upper left and
+    the S upright."""
     w = h = 30
-    wall = rect_mask(w, h, 0, 0, 8, h - 1)
-    joints = mask(w, h)
-    for y in range(h):
-        for x in range(9):
-            row = y // 5
-            if y % 5 == 4 or (x + (3 if row % 2 else 0)) % 7 == 6:
-                joints.px[y][x] = 1
-    door = rect_mask(w, h, 1, 8, 7, 21)
-    door.px[8][1] = door.px[8][7] = 0
-    plate = rect_mask(w, h, 12, 8, 25, 21)
-    for x, y in ((12, 8), (25, 8), (12, 21), (25, 21)):
-        plate.px[y][x] = 0
-    # Turn the geometry; the letter on the plate stays upright.
-    parts = [wall, joints, door, plate]
-    parts = [p.rotated(turns) for p in parts]
-    wall, joints, door, plate = parts
-    px0 = min(x for x, y in cells(plate))
-    py0 = min(y for x, y in cells(plate))
-    letter = text_mask(w, h, px0 + 3, py0 + 3, ['.######.', '###..###', '###.....', '.#####..',
-                                                '...#####', '.....###', '###..###', '.######.'])
+    parts = (rect_mask(w, h, *WALL), points_mask(w, h, wall_joints()),
+             rect_mask(w, h, *HIDDEN_DOOR), points_mask(w, h, door_dashes()))
+    wall, joints, door, dashes = (m.rotated(turns) for m in parts)
+    # The letter sits in the middle of the room part of the square.
+    x0, y0, x1, y1 = bbox(minus(rect_mask(w, h, 0, 0, w - 1, h - 1), grow(wall)))
+    letter = text_mask(w, h, (x0 + x1 + 1) // 2 - 5, (y0 + y1 + 1) // 2 - 6, LETTER_S)
     c = blank(w, h)
     shadow(c, wall, steps=((1, 1, 10), (2, 2, 12)))
     emboss(c, wall, 9, width=1, gain=8, texture=noise(w, h, 11, 1))
-    fill(c, minus(joints, door), 5)
-    emboss(c, door, 7, width=1, gain=-10)
-    outline(c, door, 3)
-    # The gap around the door.
-    fill(c, minus(grow(door), union(door, minus(grow(door), wall))), 2)
-    fill(c, minus(edge(wall), door), 3)
-    shadow(c, plate, steps=((1, 1, 11), (2, 2, 13)))
-    emboss(c, plate, 13, width=2, gain=9)
-    outline(c, plate, 1)
-    emboss(c, letter, 3, width=1, gain=8)
+    fill(c, joints, 6)
+    fill(c, door, 14)
+    fill(c, dashes, 1)
+    fill(c, minus(edge(wall), union(door, dashes)), 3)
+    shadow(c, letter, steps=((1, 1, 11), (2, 2, 13)))
+    fill(c, letter, 1)
     return c
 
 
@@ -268,28 +239,17 @@ def _axis(p0, p1):
     return at
 
 
-def spear():
-    """A spear with a broad leaf-shaped blade, lying across the square."""
+def spear_trap():
+    """A floor plate with rows of slots, a steel point standing up out of
+    each, as on the stamp."""
     w = h = 30
     c = blank(w, h)
-    p0, p1 = (2, 27), (27, 2)
-    shaft = along(w, h, p0, p1, [(0, 1.6), (0.62, 1.6)])
-    blade = along(w, h, p0, p1, [(0.58, 1.0), (0.67, 4.3), (0.8, 3.6), (1.0, 0)])
-    at = _axis(p0, p1)
-    guard = fpoly_mask(w, h, [at(0.56, 4.6), at(0.6, 4.6), at(0.6, -4.6), at(0.56, -4.6)])
-    butt = along(w, h, p0, p1, [(0, 1.8), (0.06, 1.8)])
-    body = union(shaft, blade, guard, butt)
-    shadow(c, body, steps=((2, 2, 12), (3, 3, 13)))
-    emboss(c, shaft, 9, width=1, gain=10)
-    emboss(c, butt, 4, width=1, gain=8)
-    emboss(c, guard, 5, width=1, gain=10)
-    # The blade's ridge: the face towards the light is bright.
-    for x, y in cells(blade):
-        c.px[y][x] = 14 if side_of(p0, p1, x, y) < 0 else 8
-    outline(c, blade, 1)
-    outline(c, shaft, 2)
-    outline(c, guard, 1)
-    outline(c, butt, 1)
+    plate = rect_mask(w, h, 1, 1, 28, 28)
+    shadow(c, plate, steps=((1, 1, 11),))
+    emboss(c, plate, 10, width=2, gain=9, texture=noise(w, h, 9, 1))
+    outline(c, plate, 1)
+    for x, y, ch in spear_points():
+        c.px[y][x] = {'#': 2, '+': 6}.get(ch, 14)
     return c
 
 
@@ -493,44 +453,23 @@ def letter_x():
 
 # --- Sildravik traps -------------------------------------------------------
 
-def _tongue(w, h, cx, cy, r, tx, ty, bend):
-    """A flame tongue: round at the bottom, drawn up into a curling tip."""
-    m = mask(w, h)
-    for y in range(h):
-        for x in range(w):
-            if y >= cy:
-                inside = (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-            elif y >= ty:
-                t = (y - ty) / (cy - ty)          # 0 at the tip, 1 at the bulb
-                half = r * t ** 0.85
-                mid = tx + (cx - tx) * t + bend * math.sin(t * math.pi)
-                inside = abs(x - mid) <= half
-            else:
-                inside = False
-            if inside:
-                m.px[y][x] = 1
-    return m
-
-
 def fire():
-    """Flames licking up from crossed logs; white-hot at the heart."""
+    """The tongues of the fire burst, shaded from their dark edges to the
+    white-hot heart, rising from a dark floor."""
     w = h = 30
     c = blank(w, h)
-    flame = union(_tongue(w, h, 14.5, 18, 8.0, 13, 1, 2.5),
-                  _tongue(w, h, 8.5, 19, 5.0, 4, 7, -1.5),
-                  _tongue(w, h, 20.5, 19, 5.0, 26, 6, 1.5))
-    for p, q in (((3, 27), (26, 22)), ((3, 22), (26, 27))):
-        log = thick_line(w, h, p[0], p[1], q[0], q[1], 1.8)
-        emboss(c, log, 6, width=1, gain=9)
-        outline(c, log, 1)
-    for y in range(26, h):
+    emboss(c, rect_mask(w, h, 0, 27, w - 1, h - 1), 3, width=1, gain=6)
+    layers = [mask(w, h) for _ in FLAME_LAYERS]
+    for y in range(h - 3):
         for x in range(w):
-            flame.px[y][x] = 0
-    d = distance(flame)
-    for x, y in cells(flame):
-        v = d[y][x] + (y - 8) * 0.12
-        c.px[y][x] = 5 if v <= 1.6 else 8 if v <= 3.0 else 11 if v <= 4.6 else 13 if v <= 6 else 15
-    outline(c, flame, 2)
+            for m, member in zip(layers, FLAME_LAYERS):
+                if member(x, y):
+                    m.px[y][x] = 1
+    tongues, middles, heart = layers
+    emboss(c, tongues, 7, width=1, gain=6)
+    emboss(c, middles, 11, width=2, gain=5)
+    emboss(c, heart, 14, width=2, gain=3)
+    outline(c, tongues, 2)
     return c
 
 
@@ -569,6 +508,9 @@ def whirlwind():
             yy = rnd(cy + hh * 0.9 * math.sqrt(max(0, 1 - (i / half) ** 2)))
             c.set(rnd(cx + i), yy, 3)
     outline(c, body, 2)
+    # Streaks of air rushing past, as on the stamp.
+    for x0, x1, y in ((1, 4, 10), (0, 3, 15), (25, 28, 8), (26, 29, 13), (3, 7, 21)):
+        c.hline(x0, x1, y, 7)
     # Dust whirling around the foot.
     for x, y in ((9, 27), (21, 26), (6, 24), (24, 28), (11, 28)):
         c.set(x, y, 5)
@@ -651,21 +593,26 @@ def axe(filled):
 
 
 def crypt():
-    """A dark square opening with lines radiating from it."""
+    """The door of a tomb in dark walling, as on the stamp: a round arch
+    whose stones radiate from its centre, and steps going down into the
+    black."""
     w = h = 30
     c = blank(w, h)
-    for i in range(16):
-        a = i * math.pi / 8 + math.pi / 16
-        for r10 in range(95, 205):
-            r = r10 / 10.0
-            x, y = rnd(14.5 + r * math.cos(a)), rnd(14.5 + r * math.sin(a))
-            lim = max(abs(x - 14.5), abs(y - 14.5))
-            if lim < 14.6:
-                c.set(x, y, clamp(3 + int((r - 9.5) * 0.8)))
-    sq = rect_mask(w, h, 8, 8, 21, 21)
-    emboss(c, sq, 2, width=2, gain=-7, lo=0, hi=6)
-    fill(c, rect_mask(w, h, 11, 11, 18, 18), 0)
-    outline(c, sq, 0)
+    walling = rect_mask(w, h, 0, 0, w - 1, h - 1)
+    emboss(c, walling, 6, width=1, gain=5, texture=noise(w, h, 4, 1))
+    fill(c, points_mask(w, h, walling_joints()), 2)
+    arch, hole = mask(w, h), mask(w, h)
+    for y in range(h):
+        for x in range(w):
+            arch.px[y][x] = 1 if in_arch(x, y) else 0
+            hole.px[y][x] = 1 if in_opening(x, y) else 0
+    emboss(c, arch, 11, width=1, gain=8)
+    fill(c, points_mask(w, h, arch_joints()), 3)
+    fill(c, hole, 0)
+    for (y, x0, x1), tread in zip(CRYPT_STEPS, (12, 9, 6, 3)):
+        c.hline(x0, x1, y, tread)
+        c.hline(x0, x1, y + 1, max(0, tread - 4))
+    outline(c, walling, 0)
     return c
 
 
@@ -739,13 +686,13 @@ def ogre(rank):
 def pictures():
     pics = {
         'TUER1': door_upright(),
-        'STEIN1': stone_slab(18, 30, 7),
-        'STEIN2': stone_slab(30, 18, 8),
+        'STEIN1': stone_slab(18, 30),
+        'STEIN2': stone_slab(30, 18),
         'FALLGRUBE': pit(),
         'BLOCK': rubble(30, 30, 31),
         'BLOCK21': rubble(62, 30, 32),
         'BLOCK22': rubble(30, 62, 33),
-        'SPEER': spear(),
+        'SPEER': spear_trap(),
         'SCHLAGFALLE': falling_block(),
         'PFEIL': arrow_trap(),
         'AB': circled('A'), 'BB': circled('B'), 'CB': circled('C'), 'DB': circled('D'),

@@ -305,6 +305,13 @@ def rect_mask(w, h, x0, y0, x1, y1):
     return m
 
 
+def points_mask(w, h, points):
+    m = mask(w, h)
+    for x, y in points:
+        m.set(x, y, 1)
+    return m
+
+
 def text_mask(w, h, x, y, rows):
     """A mask from rows of '#' and '.', placed at (x, y)."""
     m = mask(w, h)
