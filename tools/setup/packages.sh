@@ -17,7 +17,8 @@ ensure_packages() {
 # What building and running the editor needs.
 # Qt's own German texts for its standard dialogs and buttons come with the
 # translations package.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n)
+# The About window's version label uses a bold display face from the URW fonts.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-urw-base35)
 # What the tests need besides: the test framework, the programs whose bitmap
 # files we must read and who must read ours, and clang's sanitizer runtime.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev imagemagick netpbm python3 python3-pil

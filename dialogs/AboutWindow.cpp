@@ -1,0 +1,114 @@
+#include "AboutWindow.h"
+
+#include "ArtworkCatalogue.h"
+#include "QtArtwork.h"
+#include "PreviewFlag.h"
+#include "WindowPlacement.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <array>
+
+namespace torvanel {
+
+namespace {
+
+constexpr QSize kClientSize{225, 207};
+constexpr QPoint kLogoPlace{16, 8};
+constexpr QRect kButtonPlace{40, 168, 153, 25};
+
+struct LabelSpec {
+    const char* name;
+    QRect place;
+    const char* text;
+    bool title;
+};
+
+constexpr std::array kLabels{
+    LabelSpec{"Label3", {16, 80, 193, 26}, "EDIT V1.0A", true},
+    LabelSpec{"Label1", {16, 112, 201, 13}, "Ein Werk des Torvanel-Projekts", false},
+    LabelSpec{"Label2", {8, 136, 209, 13}, "Kontakt: über die Projektseite", false},
+};
+
+// The version label's face: an inscription-like display face, with a bold
+// serif that Debian ships in its place.
+QFont titleFont(QFont font)
+{
+    font.setFamilies({QStringLiteral("Lithograph"), QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif")});
+    font.setBold(true);
+    font.setPixelSize(21);
+    return font;
+}
+
+// The logo with its white left out, so that the window's face shows through.
+QPixmap logoPixmap()
+{
+    Picture logo;
+    if (const auto bytes = artwork::file("logo/LOGO.bmp"))
+        logo.LoadFromBytes(*bytes);
+    // Automatic transparency: the key is the bottom-left pixel's colour, white.
+    logo.Transparent = true;
+    return QPixmap::fromImage(toQImage(logo, true));
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
+    : QDialog(frame, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("TForm3"));
+    setWindowTitle(QStringLiteral("Info..."));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(kClientSize);
+    setPreviewFlagOnPointerMovement(this, false, state);
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setPixmap(logoPixmap());
+    logo->setGeometry({kLogoPlace, logo->pixmap().size()});
+    setPreviewFlagOnPointerMovement(logo, false, state);
+
+    for (const LabelSpec& spec : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(spec.text), this);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setGeometry(spec.place);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        if (spec.title)
+            label->setFont(titleFont(label->font()));
+        setPreviewFlagOnPointerMovement(label, false, state);
+    }
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setGeometry(kButtonPlace);
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    setPreviewFlagOnPointerMovement(ok, false, state);
+}
+
+void AboutWindow::showModal()
+{
+    if (!placed_) {
+        move(centredPosition(screen()->geometry(), expectedOuterSize(*this, parentWidget())));
+        placed_ = true;
+    }
+    exec();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace torvanel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "EditorState.h"
+
+#include <QDialog>
+
+namespace torvanel {
+
+// "Info...": the logo, the version label and the credit lines, with one OK
+// button as the only way out. Lives for the whole run and is hidden between
+// showings, where the user last left it.
+class AboutWindow : public QDialog {
+public:
+    explicit AboutWindow(QWidget* frame, EditorState& state = EditorState::instance());
+
+    // Shows the window modally and returns when it has been closed.
+    void showModal();
+
+protected:
+    // Escape does nothing: there is no cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
+
+}  // namespace torvanel

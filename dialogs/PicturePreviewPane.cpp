@@ -1,0 +1,59 @@
+#include "PicturePreviewPane.h"
+
+#include "EditorError.h"
+#include "Picture.h"
+#include "QtArtwork.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace torvanel {
+
+namespace {
+
+constexpr QSize kPictureArea{128, 128};
+
+}  // namespace
+
+PicturePreviewPane::PicturePreviewPane(QWidget* parent)
+    : QFrame(parent), caption_(new QLabel(this)), picture_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("PicturePreview"));
+    setFrameShape(QFrame::StyledPanel);
+    caption_->setObjectName(QStringLiteral("PreviewCaption"));
+    caption_->setAlignment(Qt::AlignCenter);
+    picture_->setObjectName(QStringLiteral("PreviewPicture"));
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setFixedSize(kPictureArea);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption_);
+    layout->addWidget(picture_);
+    layout->addStretch();
+    showFile({});
+}
+
+void PicturePreviewPane::showFile(const QString& path)
+{
+    Picture picture;
+    try {
+        if (QFileInfo(path).isFile())
+            picture.LoadFromFile(path.toStdString());
+    } catch (const EditorError&) {
+        // A failed load leaves the picture empty: shown as no preview.
+    }
+    if (picture.Width() == 0 || picture.Height() == 0) {
+        caption_->setText(QStringLiteral("Keine Vorschau"));
+        picture_->clear();
+        return;
+    }
+    caption_->setText(QStringLiteral("%1 x %2").arg(picture.Width()).arg(picture.Height()));
+    QImage image = toQImage(picture);
+    // Small pictures keep their pixels; only larger ones are shrunk to fit.
+    if (image.width() > kPictureArea.width() || image.height() > kPictureArea.height())
+        image = image.scaled(kPictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture_->setPixmap(QPixmap::fromImage(image));
+}
+
+}  // namespace torvanel

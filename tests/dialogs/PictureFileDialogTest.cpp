@@ -1,0 +1,176 @@
+#include "PictureFileDialog.h"
+
+#include "EditTestSupport.h"
+#include "ModalAnswerer.h"
+#include "QStringPrinting.h"
+#include "PictureFiles.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace torvanel {
+namespace {
+
+using testing::ModalAnswerer;
+
+const QString kMapOpenFilter = QStringLiteral(
+    "Alle Dateien (*.dib;*.bmp;*.ico;*.emf;*.wmf)|*.dib;*.bmp;*.ico;*.emf;*.wmf|Device Independent Bitmap (*.dib)|*.dib|"
+    "Bitmaps (*.bmp)|*.bmp|Symbole (*.ico)|*.ico|Erweiterte Metadateien (*.emf)|*.emf|Metadateien (*.wmf)|*.wmf");
+
+TEST(PictureFileDialog, TranslatesFilterStringsIntoNameFilters)
+{
+    struct Case {
+        QString filter;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Overlay|*.bmp"), {QStringLiteral("Overlay (*.bmp)")}},
+        {QStringLiteral("Bitmaps|*.bmp"), {QStringLiteral("Bitmaps (*.bmp)")}},
+        {kMapOpenFilter,
+         {QStringLiteral("Alle Dateien (*.dib;*.bmp;*.ico;*.emf;*.wmf) (*.dib *.bmp *.ico *.emf *.wmf)"),
+          QStringLiteral("Device Independent Bitmap (*.dib) (*.dib)"), QStringLiteral("Bitmaps (*.bmp) (*.bmp)"),
+          QStringLiteral("Symbole (*.ico) (*.ico)"), QStringLiteral("Erweiterte Metadateien (*.emf) (*.emf)"),
+          QStringLiteral("Metadateien (*.wmf) (*.wmf)")}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nameFiltersOf(c.filter), c.expected) << c.filter.toStdString();
+}
+
+class PictureFileDialogTest : public ::testing::Test {
+protected:
+    static QLineEdit* nameEdit(QWidget* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    static QComboBox* filterBox(QWidget* dialog) { return dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")); }
+
+    // The user types `name` in `directory` and presses Enter.
+    ModalAnswerer::Step type(const QString& name, const QString& directory = {})
+    {
+        return [name, directory](QWidget* dialog) {
+            if (!directory.isEmpty())
+                static_cast<QFileDialog*>(dialog)->setDirectory(directory);
+            nameEdit(dialog)->setText(name);
+            QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
+        };
+    }
+    QString path(const char* name) { return QString::fromStdString(files.path(name)); }
+    QString dir() { return QFileInfo(path("x")).absolutePath(); }
+
+    testing::TempFiles files;
+};
+
+TEST_F(PictureFileDialogTest, OpenShowsTheDescriptionsAndAcceptsANameThatDoesNotExist)
+{
+    PictureFileDialog dialog(FileDialogKind::Open, kMapOpenFilter);
+    QStringList shownFilters;
+    ModalAnswerer answerer({
+        [&](QWidget* w) {
+            for (int i = 0; i < filterBox(w)->count(); ++i)
+                shownFilters.append(filterBox(w)->itemText(i));
+            static_cast<QFileDialog*>(w)->selectNameFilter(nameFiltersOf(kMapOpenFilter).at(2));
+            type(QStringLiteral("neu.bmp"), dir())(w);
+        },
+    });
+    EXPECT_EQ(dialog.choose(nullptr), path("neu.bmp"));
+    EXPECT_EQ(shownFilters,
+              (QStringList{QStringLiteral("Alle Dateien (*.dib;*.bmp;*.ico;*.emf;*.wmf)"),
+                           QStringLiteral("Device Independent Bitmap (*.dib)"), QStringLiteral("Bitmaps (*.bmp)"),
+                           QStringLiteral("Symbole (*.ico)"), QStringLiteral("Erweiterte Metadateien (*.emf)"),
+                           QStringLiteral("Metadateien (*.wmf)")}));
+    EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
+}
+
+TEST_F(PictureFileDialogTest, StartsWhereTheLastChoiceWasAndACancelForgetsNothing)
+{
+    PictureFileDialog dialog(FileDialogKind::Open, kMapOpenFilter);
+    struct Start {
+        QString directory, name, filter;
+    };
+    std::vector<Start> starts;
+    const auto noteStartAndCancel = [&](QWidget* w) {
+        auto* d = static_cast<QFileDialog*>(w);
+        starts.push_back({d->directory().absolutePath(), nameEdit(w)->text(), filterBox(w)->currentText()});
+        d->reject();
+    };
+    ModalAnswerer answerer({
+        [&](QWidget* w) {
+            static_cast<QFileDialog*>(w)->selectNameFilter(nameFiltersOf(kMapOpenFilter).at(2));
+            type(QStringLiteral("karte.bmp"), dir())(w);
+        },
+        noteStartAndCancel,
+        noteStartAndCancel,
+    });
+    EXPECT_EQ(dialog.choose(nullptr), path("karte.bmp"));
+    EXPECT_EQ(dialog.choose(nullptr), QString());
+    EXPECT_EQ(dialog.choose(nullptr), QString());
+    ASSERT_EQ(starts.size(), 2u);
+    for (const Start& s : starts) {
+        EXPECT_EQ(s.directory, dir());
+        EXPECT_EQ(s.name, QStringLiteral("karte.bmp"));
+        EXPECT_EQ(s.filter, QStringLiteral("Bitmaps (*.bmp)"));
+    }
+}
+
+TEST_F(PictureFileDialogTest, SaveAddsNoExtensionAndReplacesWithoutAsking)
+{
+    files.write("vorhanden.bmp", testing::plainFile(1, 1, kWhite));
+    PictureFileDialog dialog(FileDialogKind::Save, QStringLiteral("Bitmaps|*.bmp"));
+    ModalAnswerer answerer({type(QStringLiteral("karte"), dir()), type(QStringLiteral("karte.txt")),
+                            type(QStringLiteral("vorhanden.bmp"))});
+    EXPECT_EQ(dialog.choose(nullptr), path("karte"));
+    EXPECT_EQ(dialog.choose(nullptr), path("karte.txt"));
+    EXPECT_EQ(dialog.choose(nullptr), path("vorhanden.bmp"));
+    EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
+}
+
+TEST_F(PictureFileDialogTest, ADefaultSuffixCompletesANameWithoutExtension)
+{
+    PictureFileDialog dialog(FileDialogKind::Open, QStringLiteral("Overlay|*.bmp"), QStringLiteral("bmp"));
+    ModalAnswerer answerer({type(QStringLiteral("bild"), dir()), type(QStringLiteral("bild.dib"))});
+    EXPECT_EQ(dialog.choose(nullptr), path("bild.bmp"));
+    EXPECT_EQ(dialog.choose(nullptr), path("bild.dib"));
+}
+
+TEST_F(PictureFileDialogTest, ThePreviewFollowsTheHighlightedFileAndNeverReportsAnError)
+{
+    const QString small = QString::fromStdString(files.write("klein.bmp", testing::plainFile(3, 2, {0, 0, 255})));
+    const QString large = QString::fromStdString(files.write("gross.bmp", testing::plainFile(880, 656, kSilver)));
+    const QString text = QString::fromStdString(files.write("text.bmp", {'n', 'e', 'i', 'n'}));
+    const QString empty = QString::fromStdString(files.write("leer.bmp", {}));
+
+    struct Seen {
+        QString caption;
+        QSize picture;
+    };
+    std::vector<Seen> seen;
+    PictureFileDialog dialog(FileDialogKind::Open, QStringLiteral("Overlay|*.bmp"));
+    ModalAnswerer answerer({[&](QWidget* w) {
+        QWidget* pane = w->findChild<QWidget*>(QStringLiteral("PicturePreview"));
+        ASSERT_NE(pane, nullptr);
+        for (const QString& file : {small, large, text, empty, path("fehlt.bmp"), dir()}) {
+            emit static_cast<QFileDialog*>(w)->currentChanged(file);
+            seen.push_back({pane->findChild<QLabel*>(QStringLiteral("PreviewCaption"))->text(),
+                            pane->findChild<QLabel*>(QStringLiteral("PreviewPicture"))->pixmap().size()});
+        }
+        static_cast<QFileDialog*>(w)->reject();
+    }});
+    dialog.choose(nullptr);
+    const QString none = QStringLiteral("Keine Vorschau");
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0].caption, QStringLiteral("3 x 2"));
+    EXPECT_EQ(seen[0].picture, QSize(3, 2));  // small pictures are not blown up
+    EXPECT_EQ(seen[1].caption, QStringLiteral("880 x 656"));
+    EXPECT_EQ(seen[1].picture, QSize(128, 95));  // large ones shrink to fit, keeping their shape
+    for (std::size_t i = 2; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].caption, none) << i;
+        EXPECT_TRUE(seen[i].picture.isEmpty()) << i;
+    }
+    EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace torvanel
