@@ -52,4 +52,10 @@ void EditorState::SelectFill()
     PlacementMode = torvanel::PlacementMode::Fill;
 }
 
+void EditorState::SelectStampMode()
+{
+    PlacementMode = torvanel::PlacementMode::Stamp;
+    setModeText("");
+}
+
 }  // namespace torvanel

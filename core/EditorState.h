@@ -57,6 +57,8 @@ public:
     void SelectUserPicture(const std::string& path);
     void SelectCorrection();
     void SelectFill();
+    // Back to stamping with the stamp as it is: mode Stamp, empty mode text.
+    void SelectStampMode();
 
     Picture CurrentStamp;
     torvanel::PlacementMode PlacementMode = torvanel::PlacementMode::Stamp;

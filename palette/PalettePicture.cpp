@@ -1,0 +1,38 @@
+#include "PalettePicture.h"
+
+#include "QtArtwork.h"
+#include "StretchedImage.h"
+#include "Thumbnails.h"
+
+#include <QPainter>
+
+namespace torvanel {
+
+namespace {
+
+QPixmap shownPicture(const PicturePlace& place, std::string_view pictureName)
+{
+    const QImage thumbnail = toQImage(LoadThumbnail(pictureName), true);
+    return QPixmap::fromImage(place.stretched ? stretchedImage(thumbnail, QSize(place.width, place.height)) : thumbnail);
+}
+
+}  // namespace
+
+PalettePicture::PalettePicture(QWidget* group, const PicturePlace& place, std::string_view pictureName)
+    : QAbstractButton(group), picture_(shownPicture(place, pictureName))
+{
+    setObjectName(QString::fromUtf8(place.objectName));
+    setGeometry(place.x, place.y, place.width, place.height);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    if (!place.hint.empty())
+        setToolTip(QString::fromUtf8(place.hint));
+}
+
+void PalettePicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace torvanel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace torvanel {
+
+// The application's style with two changes for the narrow palette:
+// - group boxes with the frame line running through the middle of the
+//   caption and nothing drawn inside, so the pictures, placed for that look,
+//   sit clear of the line on the group's own white;
+// - tabs with little room beside their captions, so that the four captions
+//   fit side by side into the strip.
+class PaletteStyle : public QProxyStyle {
+public:
+    explicit PaletteStyle(QObject* owner);
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace torvanel

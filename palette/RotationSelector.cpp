@@ -1,0 +1,112 @@
+#include "RotationSelector.h"
+
+#include "DefaultButton.h"
+#include "ErrorReporter.h"
+#include "FurnitureKinds.h"
+#include "PalettePicture.h"
+#include "PreviewFlag.h"
+#include "QtArtwork.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+
+#include <array>
+
+namespace torvanel {
+
+namespace {
+
+// The view buttons "1" "2" above "3" "4".
+constexpr std::array<QPoint, kFurnitureViews> kViewButtonPlaces = {
+    QPoint(168, 32), QPoint(192, 32), QPoint(168, 56), QPoint(192, 56)};
+
+}  // namespace
+
+RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorState& state, QWidget* palette)
+    : QObject(palette), state_(state), palette_(palette), preview_(new QLabel(turning))
+{
+    // The furniture pictures leave PreviewClearFlag alone: pointer movement
+    // over them is not watched.
+    for (std::size_t kind = 0; kind < kFurnitureKinds.size(); ++kind) {
+        auto* picture = new PalettePicture(choice, kFurnitureKinds[kind].place, furnitureArtwork(kind, 1));
+        connect(picture, &PalettePicture::clicked, this, [this, kind] { pieceClick(kind); });
+    }
+
+    preview_->setObjectName(QStringLiteral("Image9"));
+    preview_->setGeometry(40, 32, 94, 94);
+    preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setPreviewFlagOnPointerMovement(preview_, true, state_);
+
+    QWidget* previous = nullptr;
+    for (int view = 1; view <= kFurnitureViews; ++view) {
+        auto* button = new QPushButton(QString::number(view), turning);
+        button->setObjectName(QStringLiteral("Button%1").arg(view));
+        button->setGeometry(QRect(kViewButtonPlaces[view - 1], QSize(25, 25)));
+        button->setToolTip(QStringLiteral("Sicht %1").arg(view));
+        // Enter on a focused view button presses that button.
+        button->setAutoDefault(true);
+        setPreviewFlagOnPointerMovement(button, true, state_);
+        connect(button, &QPushButton::clicked, this, [this, view] { viewButtonClick(view); });
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        else
+            firstView_ = button;
+        previous = button;
+    }
+
+    auto* okay = new QPushButton(turning->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Okay"), turning);
+    okay->setObjectName(QStringLiteral("BitBtn1"));
+    okay->setGeometry(160, 96, 65, 25);
+    QWidget::setTabOrder(previous, okay);
+    makeWindowDefaultButton(okay, palette_);
+    setPreviewFlagOnPointerMovement(okay, true, state_);
+    connect(okay, &QPushButton::clicked, this, &RotationSelector::okayClick);
+
+    showInPreview("ALTAR1");
+}
+
+void RotationSelector::pieceClick(std::size_t kind)
+{
+    runReportingErrors(palette_, [&] {
+        showInPreview(furnitureArtwork(kind, 1));
+        state_.FurnitureKind = static_cast<std::uint8_t>(kind);
+        state_.FurnitureView = 1;
+        firstView_->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void RotationSelector::viewButtonClick(int view)
+{
+    runReportingErrors(palette_, [&] {
+        state_.FurnitureView = static_cast<std::uint8_t>(view);
+        if (state_.FurnitureKind < kFurnitureKinds.size())
+            showInPreview(furnitureArtwork(state_.FurnitureKind, view));
+    });
+}
+
+void RotationSelector::okayClick()
+{
+    runReportingErrors(palette_, [&] {
+        const bool chosen = state_.FurnitureKind < kFurnitureKinds.size() && state_.FurnitureView >= 1
+            && state_.FurnitureView <= kFurnitureViews;
+        if (chosen)
+            state_.SelectPiece(furnitureArtwork(state_.FurnitureKind, state_.FurnitureView), PlacementMode::Stamp);
+        else
+            state_.SelectStampMode();
+    });
+}
+
+void RotationSelector::showInPreview(const std::string& artworkName)
+{
+    Picture picture;
+    picture.LoadFromResourceName(artworkName);
+    // The colour of the bottom-left pixel (the key blue of every furniture
+    // view) is left out, so the group's white shows through it.
+    picture.Transparent = true;
+    picture.TransparentMode = TransparencyKind::tmAuto;
+    preview_->setPixmap(QPixmap::fromImage(toQImage(picture, true)));
+}
+
+}  // namespace torvanel

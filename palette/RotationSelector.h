@@ -1,0 +1,39 @@
+#pragma once
+
+#include "EditorState.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace torvanel {
+
+// The furniture rotation selector: a piece chosen in "Auswahl" is previewed
+// in "Drehen" in any of its four views; "Okay" takes the previewed view as
+// the stamp. Choosing a piece or a view changes only the preview and the
+// state's FurnitureKind and FurnitureView.
+class RotationSelector : public QObject {
+public:
+    // Fills the groups `choice` ("Auswahl") and `turning` ("Drehen") and
+    // shows ALTAR1 in the preview. `palette` is the page control the groups
+    // live in; errors are reported over it.
+    RotationSelector(QWidget* choice, QWidget* turning, EditorState& state, QWidget* palette);
+
+private:
+    void pieceClick(std::size_t kind);
+    void viewButtonClick(int view);
+    void okayClick();
+    void showInPreview(const std::string& artworkName);
+
+    EditorState& state_;
+    QWidget* palette_;
+    QLabel* preview_;
+    QPushButton* firstView_ = nullptr;
+};
+
+}  // namespace torvanel

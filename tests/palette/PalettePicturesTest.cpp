@@ -1,0 +1,225 @@
+// Every clickable picture of the palette: the 77 entries and the eleven
+// furniture pictures, walked from the palette's own tables.
+
+#include "ExpectedPictures.h"
+#include "FurnitureKinds.h"
+#include "PaletteEntries.h"
+#include "PaletteHost.h"
+#include "StretchedImage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace torvanel {
+namespace {
+
+using testing::PaletteHost;
+
+struct ShownPicture {
+    std::string_view group;
+    PicturePlace place;
+    std::string picture;                  // the piece whose palette picture it shows
+    std::optional<PaletteEntry> entry;    // nothing for a furniture picture
+    std::size_t furnitureKind = 0;
+};
+
+std::vector<ShownPicture> allPictures()
+{
+    std::vector<ShownPicture> pictures;
+    for (const PaletteEntry& entry : paletteEntries())
+        pictures.push_back({entry.group, entry.place, std::string(entry.artwork), entry});
+    for (std::size_t kind = 0; kind < kFurnitureKinds.size(); ++kind)
+        pictures.push_back({"Auswahl", kFurnitureKinds[kind].place, furnitureArtwork(kind, 1), std::nullopt, kind});
+    return pictures;
+}
+
+// Brings up the tab page that holds `widget`.
+void showPageOf(QTabWidget* palette, QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (palette->indexOf(w) >= 0)
+            palette->setCurrentWidget(w);
+}
+
+QRect boxOf(const PicturePlace& place) { return {place.x, place.y, place.width, place.height}; }
+
+class PalettePictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    }
+
+    QAbstractButton* widgetOf(const ShownPicture& p)
+    {
+        auto* widget = host.find<QAbstractButton>(p.place.objectName.data());
+        showPageOf(host.palette, widget);
+        return widget;
+    }
+
+    // A group as it must look: white, with its pictures drawn in the order
+    // they were made (a later one covers an earlier one where they meet).
+    QImage expectedGroup(const QGroupBox* group) const
+    {
+        QImage image(group->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (const ShownPicture& p : pictures)
+            if (QString::fromUtf8(p.group) == group->title()) {
+                const QImage own = testing::expectedPalettePicture(p.picture);
+                painter.drawImage(p.place.x, p.place.y,
+                                  p.place.stretched ? stretchedImage(own, boxOf(p.place).size()) : own);
+            }
+        return image;
+    }
+
+    PaletteHost host;
+    const std::vector<ShownPicture> pictures = allPictures();
+};
+
+TEST_F(PalettePictures, SitInTheirGroupsWithTheirBoxesHintsAndPictures)
+{
+    std::map<ThumbnailKind, int> entriesByKind;
+    for (const ShownPicture& p : pictures) {
+        const std::string name(p.place.objectName);
+        QAbstractButton* widget = widgetOf(p);
+        ASSERT_NE(widget, nullptr) << name;
+        auto* group = qobject_cast<QGroupBox*>(widget->parentWidget());
+        ASSERT_NE(group, nullptr) << name;
+        EXPECT_EQ(group->title(), QString::fromUtf8(p.group)) << name;
+        EXPECT_EQ(widget->geometry(), boxOf(p.place)) << name;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(p.place.hint)) << name;
+        EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor) << name;
+        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << name;
+
+        const std::optional<ThumbnailKind> kind = ThumbnailKindOf(p.picture);
+        ASSERT_TRUE(kind) << name << " shows " << p.picture << ", which has no palette picture";
+        if (p.entry)
+            ++entriesByKind[*kind];
+        const QImage own = testing::expectedPalettePicture(p.picture);
+        if (!p.place.stretched) {
+            EXPECT_EQ(own.size(), boxOf(p.place).size()) << name << ": an unstretched box has its picture's size";
+        }
+        const QImage shown = group->grab(widget->geometry()).toImage();
+        const QImage expected = expectedGroup(group).copy(widget->geometry());
+        const auto difference = testing::firstDifference(shown, expected);
+        EXPECT_FALSE(difference) << name << " (" << p.picture << ") differs at " << difference->x() << ", "
+                                 << difference->y();
+    }
+    // The kinds of picture of the entries: drawn thumbnails, the artwork as it
+    // is, with its key see-through, with its key blue painted white.
+    const std::map<ThumbnailKind, int> expectedKinds = {{ThumbnailKind::OwnDrawing, 43},
+                                                        {ThumbnailKind::Artwork, 14},
+                                                        {ThumbnailKind::ArtworkKeyTransparent, 8},
+                                                        {ThumbnailKind::ArtworkBlueAsWhite, 12}};
+    EXPECT_EQ(entriesByKind, expectedKinds);
+}
+
+TEST_F(PalettePictures, ClicksSelectTheirPiecesAndFurnitureOnlyChoosesTheKind)
+{
+    std::map<PlacementMode, int> entriesByMode;
+    for (const ShownPicture& p : pictures) {
+        const std::string name(p.place.objectName);
+        QAbstractButton* widget = widgetOf(p);
+        ASSERT_NE(widget, nullptr) << name;
+        // Start from another piece in fill mode, so that every part of the
+        // selection shows.
+        host.state.SelectPiece("ORK", PlacementMode::Stamp);
+        host.state.SelectFill();
+        host.state.FurnitureView = 3;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        if (p.entry) {
+            EXPECT_TRUE(testing::holdsArtwork(host.state.CurrentStamp, p.entry->artwork)) << name;
+            EXPECT_EQ(host.state.PlacementMode, p.entry->mode) << name;
+            EXPECT_EQ(host.state.ModeText(), "") << name;
+            EXPECT_EQ(host.state.FurnitureView, 3) << name;
+            ++entriesByMode[host.state.PlacementMode];
+        } else {
+            EXPECT_TRUE(testing::holdsArtwork(host.state.CurrentStamp, "ORK")) << name;
+            EXPECT_EQ(host.state.PlacementMode, PlacementMode::Fill) << name;
+            EXPECT_EQ(host.state.ModeText(), kFillModeText) << name;
+            EXPECT_EQ(host.state.FurnitureKind, p.furnitureKind) << name;
+            EXPECT_EQ(host.state.FurnitureView, 1) << name;
+        }
+    }
+    const std::map<PlacementMode, int> expectedModes = {{PlacementMode::Stamp, 63},
+                                                        {PlacementMode::LeftEdge, 5},
+                                                        {PlacementMode::TopEdge, 5},
+                                                        {PlacementMode::LeftOverhang, 2},
+                                                        {PlacementMode::TopOverhang, 2}};
+    EXPECT_EQ(entriesByMode, expectedModes);
+}
+
+TEST_F(PalettePictures, ClickingAnEntryTwiceLeavesWhatOneClickLeaves)
+{
+    auto* door = host.find<QAbstractButton>("Image19");
+    ASSERT_NE(door, nullptr);
+    host.palette->setCurrentIndex(1);
+    QTest::mouseClick(door, Qt::LeftButton);
+    QTest::mouseClick(door, Qt::LeftButton);
+    EXPECT_TRUE(testing::holdsArtwork(host.state.CurrentStamp, "TUER1"));
+    EXPECT_EQ(host.state.PlacementMode, PlacementMode::LeftEdge);
+    EXPECT_EQ(host.state.ModeText(), "");
+}
+
+// Moves the pointer over `widget` at `point` from outside the window.
+void movePointerOver(QWidget* widget, QPoint point)
+{
+    QCursor::setPos(widget->window()->mapToGlobal(QPoint(-50, -50)));
+    QTest::mouseMove(widget, point);
+}
+
+TEST_F(PalettePictures, PointerMovementSetsTheFlagExceptOverTheFurniture)
+{
+    for (const ShownPicture& p : pictures) {
+        QAbstractButton* widget = widgetOf(p);
+        ASSERT_NE(widget, nullptr) << p.place.objectName;
+        host.state.PreviewClearFlag = false;
+        movePointerOver(widget, widget->rect().center());
+        ASSERT_EQ(QApplication::widgetAt(QCursor::pos()), widget) << p.place.objectName;
+        EXPECT_EQ(host.state.PreviewClearFlag, p.entry.has_value()) << p.place.objectName;
+    }
+}
+
+TEST_F(PalettePictures, PointerMovementOverTheOtherControlsSetsTheFlag)
+{
+    QTabWidget* palette = host.palette;
+    std::vector<QWidget*> controls = {palette->tabBar(), palette};
+    for (QGroupBox* group : palette->findChildren<QGroupBox*>())
+        controls.push_back(group);
+    for (const char* name : {"Image9", "Button1", "Button2", "Button3", "Button4", "BitBtn1"})
+        controls.push_back(host.find(name));
+    for (QWidget* control : controls) {
+        ASSERT_NE(control, nullptr);
+        showPageOf(palette, control);
+        // A spot of the control's own: a tab, the page control's border, a
+        // group's empty corner, a button's edge.
+        QPoint spot(3, 3);
+        if (control == palette->tabBar())
+            spot = palette->tabBar()->tabRect(0).center();
+        else if (control == palette)
+            spot = QPoint(1, palette->height() - 2);
+        else if (qobject_cast<QGroupBox*>(control))
+            spot = QPoint(control->width() - 4, control->height() - 4);
+        const std::string name = std::string(control->metaObject()->className()) + " "
+            + control->objectName().toStdString();
+        host.state.PreviewClearFlag = false;
+        movePointerOver(control, spot);
+        ASSERT_EQ(QApplication::widgetAt(QCursor::pos()), control) << name;
+        EXPECT_TRUE(host.state.PreviewClearFlag) << name;
+    }
+}
+
+}  // namespace
+}  // namespace torvanel

@@ -1,0 +1,210 @@
+// The rotation selector driven by mouse and keyboard, step by step, with the
+// preview's pixels and the editor state after every step.
+
+#include "ExpectedPictures.h"
+#include "PaletteHost.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace torvanel {
+namespace {
+
+using enum PlacementMode;
+
+enum class Do {
+    Look,            // nothing: look at the state as it is
+    Click,           // click the control named `target`
+    Key,             // press `key` where the keyboard focus is
+    FocusTabStrip,   // put the keyboard focus on the page control's tab strip
+    FocusElsewhere,  // put it on a control outside the palette that takes Enter
+};
+
+struct Action {
+    Do what;
+    const char* target = "";
+    Qt::Key key = Qt::Key_unknown;
+};
+
+Action look() { return {Do::Look}; }
+Action click(const char* name) { return {Do::Click, name}; }
+Action key(Qt::Key k) { return {Do::Key, "", k}; }
+
+struct Expected {
+    int kind;
+    int view;
+    const char* preview;  // the artwork shown in Image9
+    const char* stamp;    // the artwork in CurrentStamp
+    PlacementMode mode;
+    std::string_view modeText;
+    const char* focus = nullptr;  // object name of the focused control, when it matters
+};
+
+struct Step {
+    Action action;
+    Expected after;
+};
+
+using Setup = void (*)(EditorState&);
+
+struct Sequence {
+    const char* name;
+    Setup setup;
+    std::vector<Step> steps;
+};
+
+constexpr std::string_view kFill = kFillModeText;
+
+void nothing(EditorState&) {}
+void darkening(EditorState& s) { s.SelectFill(); }
+
+const Sequence kSequences[] = {
+    {"Okay right after start-up", nothing,
+     {{look(), {0, 1, "ALTAR1", "GOBLIN", Stamp, ""}},
+      {click("BitBtn1"), {0, 1, "ALTAR1", "ALTAR1", Stamp, ""}},
+      {click("BitBtn1"), {0, 1, "ALTAR1", "ALTAR1", Stamp, ""}}}},
+    {"Sarkophag, 3, Okay", nothing,
+     {{click("Image11"), {8, 1, "SARG1", "GOBLIN", Stamp, "", "Button1"}},
+      {click("Button3"), {8, 3, "SARG3", "GOBLIN", Stamp, ""}},
+      {click("BitBtn1"), {8, 3, "SARG3", "SARG3", Stamp, ""}}}},
+    {"a piece click resets the view", nothing,
+     {{click("Image4"), {3, 1, "TISCH1", "GOBLIN", Stamp, ""}},
+      {click("Button4"), {3, 4, "TISCH4", "GOBLIN", Stamp, ""}},
+      {click("Image7"), {6, 1, "KAMIN1", "GOBLIN", Stamp, ""}},
+      {click("BitBtn1"), {6, 1, "KAMIN1", "KAMIN1", Stamp, ""}}}},
+    {"only Okay leaves fill mode", darkening,
+     {{click("Image14"), {9, 1, "TRUHE1", "GOBLIN", Fill, kFill}},
+      {click("Button2"), {9, 2, "TRUHE2", "GOBLIN", Fill, kFill}},
+      {click("BitBtn1"), {9, 2, "TRUHE2", "TRUHE2", Stamp, ""}}}},
+    {"keyboard: Tab through the views, Enter and Space press them, Enter on Okay", nothing,
+     {{click("Image13"), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button1"}},
+      {key(Qt::Key_Tab), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button2"}},
+      {key(Qt::Key_Return), {10, 2, "THRON2", "GOBLIN", Stamp, "", "Button2"}},
+      {key(Qt::Key_Tab), {10, 2, "THRON2", "GOBLIN", Stamp, "", "Button3"}},
+      {key(Qt::Key_Space), {10, 3, "THRON3", "GOBLIN", Stamp, "", "Button3"}},
+      {key(Qt::Key_Tab), {10, 3, "THRON3", "GOBLIN", Stamp, "", "Button4"}},
+      {key(Qt::Key_Tab), {10, 3, "THRON3", "GOBLIN", Stamp, "", "BitBtn1"}},
+      {key(Qt::Key_Enter), {10, 3, "THRON3", "THRON3", Stamp, "", "BitBtn1"}}}},
+    {"Enter on the tab strip presses Okay while \"Möbel\" is shown", darkening,
+     {{{Do::FocusTabStrip}, {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
+      {key(Qt::Key_Right), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
+      {key(Qt::Key_Return), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
+      {key(Qt::Key_Left), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
+      {key(Qt::Key_Return), {0, 1, "ALTAR1", "ALTAR1", Stamp, ""}}}},
+    {"Enter in another control is that control's", darkening,
+     {{{Do::FocusElsewhere}, {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
+      {key(Qt::Key_Return), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}}}},
+    {"a kind out of range keeps preview and stamp", [](EditorState& s) { s.SelectFill(), s.FurnitureKind = 11; },
+     {{click("Button2"), {11, 2, "ALTAR1", "GOBLIN", Fill, kFill}},
+      {click("BitBtn1"), {11, 2, "ALTAR1", "GOBLIN", Stamp, ""}}}},
+    {"a view out of range keeps the stamp", [](EditorState& s) { s.SelectFill(), s.FurnitureView = 5; },
+     {{click("BitBtn1"), {0, 5, "ALTAR1", "GOBLIN", Stamp, ""}}}},
+};
+
+// The palette beside a control of the frame that takes Enter itself, as a
+// map window does.
+struct SelectorWindow : testing::PaletteHost {
+    QLineEdit* elsewhere = new QLineEdit(&window);
+
+    SelectorWindow()
+    {
+        elsewhere->setGeometry(252, 10, 50, 20);
+        window.show();
+        window.activateWindow();
+    }
+
+    void run(const Action& action)
+    {
+        switch (action.what) {
+        case Do::Look:
+            break;
+        case Do::Click:
+            QTest::mouseClick(find(action.target), Qt::LeftButton);
+            break;
+        case Do::Key:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, action.key);
+            break;
+        case Do::FocusTabStrip:
+            palette->tabBar()->setFocus();
+            break;
+        case Do::FocusElsewhere:
+            elsewhere->setFocus();
+            break;
+        }
+    }
+
+    QImage preview() const
+    {
+        const QWidget* image9 = find("Image9");
+        return image9->parentWidget()->grab(image9->geometry()).toImage();
+    }
+};
+
+TEST(RotationSelector, Sequences)
+{
+    for (const Sequence& sequence : kSequences) {
+        SelectorWindow w;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window)) << sequence.name;
+        sequence.setup(w.state);
+        int number = 0;
+        for (const Step& step : sequence.steps) {
+            w.run(step.action);
+            const Expected& e = step.after;
+            const std::string where = std::string(sequence.name) + ", step " + std::to_string(++number);
+            EXPECT_EQ(w.state.FurnitureKind, e.kind) << where;
+            EXPECT_EQ(w.state.FurnitureView, e.view) << where;
+            const auto difference = testing::firstDifference(w.preview(), testing::expectedPreview(e.preview));
+            EXPECT_FALSE(difference) << where << ": the preview should show " << e.preview << ", differs at "
+                                     << difference->x() << ", " << difference->y();
+            EXPECT_TRUE(testing::holdsArtwork(w.state.CurrentStamp, e.stamp)) << where << ": the stamp should be " << e.stamp;
+            EXPECT_EQ(w.state.PlacementMode, e.mode) << where;
+            EXPECT_EQ(w.state.ModeText(), e.modeText) << where;
+            if (e.focus) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr) << where;
+                EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), e.focus) << where;
+            }
+        }
+    }
+}
+
+TEST(RotationSelector, ControlsOfDrehen)
+{
+    testing::PaletteHost host;
+    const struct {
+        const char* name;
+        QRect box;
+        const char* caption;
+        const char* hint;
+    } controls[] = {
+        {"Button1", {168, 32, 25, 25}, "1", "Sicht 1"}, {"Button2", {192, 32, 25, 25}, "2", "Sicht 2"},
+        {"Button3", {168, 56, 25, 25}, "3", "Sicht 3"}, {"Button4", {192, 56, 25, 25}, "4", "Sicht 4"},
+        {"BitBtn1", {160, 96, 65, 25}, "Okay", ""},
+    };
+    for (const auto& c : controls) {
+        auto* button = host.find<QPushButton>(c.name);
+        ASSERT_NE(button, nullptr) << c.name;
+        EXPECT_EQ(qobject_cast<QGroupBox*>(button->parentWidget())->title(), QStringLiteral("Drehen")) << c.name;
+        EXPECT_EQ(button->geometry(), c.box) << c.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+    }
+    auto* okay = host.find<QPushButton>("BitBtn1");
+    EXPECT_TRUE(okay->isDefault());
+    EXPECT_EQ(okay->icon().pixmap(16).toImage(), okay->style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+    auto* preview = host.find<QLabel>("Image9");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->geometry(), QRect(40, 32, 94, 94));
+}
+
+}  // namespace
+}  // namespace torvanel
