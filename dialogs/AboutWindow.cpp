@@ -58,7 +58,7 @@ QPixmap logoPixmap()
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
+TForm3::TForm3(QWidget* frame, EditorState& state)
     : QDialog(frame, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm3"));
@@ -93,7 +93,7 @@ AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
     setPreviewFlagOnPointerMovement(ok, false, state);
 }
 
-void AboutWindow::showModal()
+void TForm3::showModal()
 {
     if (!placed_) {
         move(centredPosition(screen()->geometry(), expectedOuterSize(*this, parentWidget())));
@@ -102,7 +102,7 @@ void AboutWindow::showModal()
     exec();
 }
 
-void AboutWindow::keyPressEvent(QKeyEvent* event)
+void TForm3::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

@@ -23,7 +23,7 @@ constexpr int kSeparatorWidth = 8;
 
 }  // namespace
 
-OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr<FileNameChooser> chooser)
+TForm4::TForm4(QWidget* frame, EditorState& state, std::unique_ptr<FileNameChooser> chooser)
     : QWidget(frame, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       OpenPictureDialog1_(chooser ? std::move(chooser)
@@ -43,12 +43,12 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
     QWidget* load = toolBar->widgetForAction(
-        addToolButton(toolBar, "ToolButton1", "overlay0", QStringLiteral("Bild laden..."), &OverlayWindow::ToolButton1Click));
+        addToolButton(toolBar, "ToolButton1", "overlay0", QStringLiteral("Bild laden..."), &TForm4::ToolButton1Click));
     QWidget* separator = toolBar->widgetForAction(toolBar->addSeparator());
     separator->setObjectName(QStringLiteral("ToolButton2"));
     separator->setFixedWidth(kSeparatorWidth);
     takeOver_ = addToolButton(toolBar, "ToolButton3", "overlay1", QStringLiteral("Bild übernehmen"),
-                              &OverlayWindow::ToolButton3Click);
+                              &TForm4::ToolButton3Click);
     takeOver_->setEnabled(false);
 
     OwnImage_ = new QLabel(this);
@@ -69,8 +69,8 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
         setPreviewFlagOnPointerMovement(widget, false, state_);
 }
 
-QAction* OverlayWindow::addToolButton(QToolBar* toolBar, const char* name, const char* glyph, const QString& hint,
-                                      void (OverlayWindow::*click)())
+QAction* TForm4::addToolButton(QToolBar* toolBar, const char* name, const char* glyph, const QString& hint,
+                                      void (TForm4::*click)())
 {
     QAction* action = toolBar->addAction(glyphIcon(glyph), hint);
     // Set in full: the default tool tip would drop the trailing dots.
@@ -82,7 +82,7 @@ QAction* OverlayWindow::addToolButton(QToolBar* toolBar, const char* name, const
     return action;
 }
 
-void OverlayWindow::showFromMenu()
+void TForm4::showFromMenu()
 {
     if (!placed_) {
         if (const QWidget* frame = parentWidget())
@@ -94,7 +94,7 @@ void OverlayWindow::showFromMenu()
     activateWindow();
 }
 
-void OverlayWindow::ToolButton1Click()
+void TForm4::ToolButton1Click()
 {
     const QString chosen = OpenPictureDialog1_->choose(this);
     if (chosen.isEmpty())
@@ -108,7 +108,7 @@ void OverlayWindow::ToolButton1Click()
     });
 }
 
-void OverlayWindow::ToolButton3Click()
+void TForm4::ToolButton3Click()
 {
     runReportingErrors(this, [&] { state_.SelectUserPicture(fileName_.toStdString()); });
 }

@@ -1,7 +1,10 @@
 #include "TForm1.h"
 
+#include "AboutWindow.h"
 #include "MenuMerge.h"
 #include "ModeTextStatusBar.h"
+#include "OverlayWindow.h"
+#include "PiecePalette.h"
 #include "PreviewFlag.h"
 #include "QtArtwork.h"
 #include "TForm2.h"
@@ -14,7 +17,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -85,9 +87,7 @@ TForm1::TForm1(EditorState& state, QWidget* parent) : QMainWindow(parent), state
     column->addWidget(toolBar_);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    PageControl1 = new QTabWidget(client);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setFixedWidth(kPageControlWidth);
+    PageControl1 = new PiecePalette(state_, client);
     row->addWidget(PageControl1);
     mdiArea_ = new QMdiArea(client);
     mdiArea_->setObjectName(QStringLiteral("ClientArea"));
@@ -101,7 +101,7 @@ TForm1::TForm1(EditorState& state, QWidget* parent) : QMainWindow(parent), state
     // Pointer movement over the frame and its controls sets the flag that
     // takes the map windows' previews away; the map-window area's empty
     // background leaves it alone.
-    for (QWidget* w : std::initializer_list<QWidget*>{this, client, StatusBar1, PageControl1})
+    for (QWidget* w : std::initializer_list<QWidget*>{this, client, StatusBar1})
         setPreviewFlagOnPointerMovement(w, true, state_);
 
     menus_ = buildMenus<TForm1>(kMenus, this);
@@ -174,9 +174,23 @@ void TForm1::ffnen1Click() {}
 
 void TForm1::Beenden1Click() { close(); }
 
-void TForm1::Benutzen1Click() {}
+void TForm1::setAuxiliaryWindows(TForm3* about, TForm4* overlay)
+{
+    about_ = about;
+    overlay_ = overlay;
+}
 
-void TForm1::berTorvanelEdit1Click() {}
+void TForm1::Benutzen1Click()
+{
+    if (overlay_)
+        overlay_->showFromMenu();
+}
+
+void TForm1::berTorvanelEdit1Click()
+{
+    if (about_)
+        about_->showModal();
+}
 
 void TForm1::Nebeneinander1Click() { tileHorizontally(*mdiArea_); }
 

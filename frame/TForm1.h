@@ -12,12 +12,14 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class QTabWidget;
 
 namespace torvanel {
 
 class ModeTextStatusBar;
+class PiecePalette;
 class TForm2;
+class TForm3;
+class TForm4;
 class ToolBar1;
 
 // The main frame: menu bar, tool bar, palette, status bar and the area in
@@ -31,7 +33,6 @@ public:
     static inline const QString kCaption = QStringLiteral("Torvanel - Editor");
     static constexpr int kClientWidth = 789;
     static constexpr int kClientHeight = 526;
-    static constexpr int kPageControlWidth = 249;
 
     // The frame's menu commands.
     void Neu1Click() override;
@@ -43,6 +44,9 @@ public:
     void AlleFensterschlieen1Click();
     void Symboleanordnen1Click();
     void berTorvanelEdit1Click();
+
+    // The About and overlay windows, created after the frame at start-up.
+    void setAuxiliaryWindows(TForm3* about, TForm4* overlay);
 
     // `CreateMapWindow`: a new map window with the blank board.
     TForm2* CreateMapWindow();
@@ -77,8 +81,10 @@ private:
     std::vector<TForm2*> mapWindows_;
     ModeTextStatusBar* StatusBar1 = nullptr;
     ToolBar1* toolBar_ = nullptr;
-    QTabWidget* PageControl1 = nullptr;
+    PiecePalette* PageControl1 = nullptr;
     QMdiArea* mdiArea_ = nullptr;
+    TForm3* about_ = nullptr;
+    TForm4* overlay_ = nullptr;
     bool shownBefore_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "TForm2.h"
 
 #include "FrameCommands.h"
+#include "MapFile.h"
 #include "MapLayers.h"
 #include "PreviewFlag.h"
 #include "ScreenCursors.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QScrollArea>
 
 #include <array>
@@ -89,6 +91,14 @@ void TForm2::mapChanged()
     QWidget* canvas = scroll_->widget();
     canvas->resize(MDIImage->size().expandedTo(Image1->size()));
     Rckgngig1->setEnabled(edit_.UndoAvailable);
+}
+
+void TForm2::LoadMapFile(const QString& path)
+{
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    openMapFile(edit_.map, fullPath);
+    mapChanged();
+    setWindowTitle(fullPath);
 }
 
 void TForm2::Neu1Click() { frame_.Neu1Click(); }

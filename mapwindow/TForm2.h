@@ -43,6 +43,11 @@ public:
     PreviewLayer* previewLayer() const { return Image1; }
     MapLayer* mapLayer() const { return MDIImage; }
 
+    // Reads a map file into this window: the map takes the file's size,
+    // format and colours, the caption its full path. Throws EditorError and
+    // leaves the window as it was when the file cannot be read.
+    void LoadMapFile(const QString& path);
+
     // The menu commands.
     void Neu1Click();
     void ffnen1Click();

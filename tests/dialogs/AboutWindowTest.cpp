@@ -23,7 +23,7 @@ protected:
     QLabel* label(const char* name) { return about.findChild<QLabel*>(QString::fromLatin1(name)); }
 
     EditorState state;
-    AboutWindow about{nullptr, state};
+    TForm3 about{nullptr, state};
 };
 
 TEST_F(AboutWindowTest, HasItsLayoutAndNoTitleBarButtons)

@@ -71,9 +71,9 @@ int main(int argc, char* argv[])
     torvanel::EditorState state;
     state.start();
 
-    torvanel::AboutWindow about(&frame, state);
+    torvanel::TForm3 about(&frame, state);
     about.show();
-    torvanel::OverlayWindow overlay(&frame, state, std::make_unique<FixedChooser>(picture));
+    torvanel::TForm4 overlay(&frame, state, std::make_unique<FixedChooser>(picture));
     overlay.showFromMenu();
     bool ok = save(about, directory, "about.png") && save(overlay, directory, "overlay-start.png");
     overlay.findChild<QToolButton*>(QStringLiteral("ToolButton1"))->click();

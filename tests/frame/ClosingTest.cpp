@@ -1,0 +1,64 @@
+#include "FrameFixture.h"
+
+#include <QMdiArea>
+
+namespace torvanel::testing {
+namespace {
+
+using Closing = FrameFixture;
+
+// Closes in the order the frame has them and names each window as it goes.
+class CloseLog {
+public:
+    void watch(TForm2* window, const QString& name)
+    {
+        QObject::connect(window, &TForm2::closing, [this, name] { order << name; });
+    }
+    QStringList order;
+};
+
+TEST_F(Closing, AllWindowsCloseLeastRecentlyActiveFirst)
+{
+    CloseLog log;
+    TForm2* a = newMap();
+    TForm2* b = newMap();
+    TForm2* c = newMap();
+    log.watch(a, QStringLiteral("a"));
+    log.watch(b, QStringLiteral("b"));
+    log.watch(c, QStringLiteral("c"));
+    frame->mdiArea()->setActiveSubWindow(a);  // most recent first: a, c, b
+    ASSERT_EQ(frame->mapWindows(), (std::vector<TForm2*>{a, c, b}));
+
+    frame->AlleFensterschlieen1Click();
+    EXPECT_EQ(log.order, utf8List({"b", "c", "a"}));
+    EXPECT_TRUE(frame->mapWindows().empty());
+    EXPECT_TRUE(frame->isVisible()) << "the frame stays open";
+    EXPECT_EQ(menuTitles(), utf8List({"Karte", "Overlay", "Fenster", "Info"}));
+}
+
+TEST_F(Closing, ClosingTheFrameClosesItsMapWindowsFirst)
+{
+    CloseLog log;
+    TForm2* a = newMap();
+    TForm2* b = newMap();
+    log.watch(a, QStringLiteral("a"));
+    log.watch(b, QStringLiteral("b"));
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(log.order, utf8List({"a", "b"}));
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(Closing, SchliessenAndTheCloseBoxCloseOneWindow)
+{
+    TForm2* a = newMap();
+    TForm2* b = newMap();
+    b->action(QStringLiteral("Schlieen1"))->trigger();
+    EXPECT_EQ(frame->mapWindows(), std::vector<TForm2*>{a});
+    a->close();
+    EXPECT_TRUE(frame->mapWindows().empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty()) << "a closed map window is destroyed, not hidden";
+}
+
+}  // namespace
+}  // namespace torvanel::testing

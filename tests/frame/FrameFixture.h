@@ -1,0 +1,85 @@
+#pragma once
+
+// A started frame with a state of its own, shown on the offscreen screen.
+
+#include "EditorState.h"
+#include "MapLayers.h"
+#include "TForm1.h"
+#include "TForm2.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace torvanel::testing {
+
+inline QStringList utf8List(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* t : texts)
+        list << QString::fromUtf8(t);
+    return list;
+}
+
+class FrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = std::make_unique<TForm1>(state);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TForm2* newMap()
+    {
+        frame->Neu1Click();
+        return frame->mapWindows().front();
+    }
+
+    // The menu bar as the user reads it.
+    QStringList menuTitles() const
+    {
+        QStringList titles;
+        for (QAction* a : frame->menuBar()->actions())
+            titles << plainMenuText(a->text());
+        return titles;
+    }
+
+    QMenu* menuBarMenu(const char* title) const
+    {
+        for (QAction* a : frame->menuBar()->actions())
+            if (plainMenuText(a->text()) == QString::fromUtf8(title))
+                return a->menu();
+        return nullptr;
+    }
+
+    static QStringList itemTexts(const QMenu* menu)
+    {
+        QStringList items;
+        for (QAction* a : menu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : plainMenuText(a->text()));
+        return items;
+    }
+
+    // Pointer movement seen by that very widget, whatever lies above it.
+    static void moveOver(QWidget* widget, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    EditorState state;
+    std::unique_ptr<TForm1> frame;
+};
+
+}  // namespace torvanel::testing

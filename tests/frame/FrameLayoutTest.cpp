@@ -1,0 +1,139 @@
+#include "FrameFixture.h"
+#include "HoverPreview.h"
+#include "ToolBar1.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace torvanel::testing {
+namespace {
+
+using FrameLayout = FrameFixture;
+
+TEST_F(FrameLayout, ClientAreaIsDividedAsTheFrameDescribes)
+{
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Torvanel - Editor"));
+    const int menuHeight = frame->menuBar()->height();
+    EXPECT_EQ(frame->size(), QSize(789, 526 + menuHeight));
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << "the user cannot drag the size";
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    struct Part {
+        const char* name;
+        QRect geometry;  // in the frame's client area, below the menu bar
+    };
+    const Part parts[] = {
+        {"ToolBar1", {0, 0, 789, 41}},
+        {"PageControl1", {0, 41, 249, 466}},
+        {"ClientArea", {249, 41, 540, 466}},
+        {"StatusBar1", {0, 507, 789, 19}},
+    };
+    for (const Part& part : parts) {
+        auto* w = frame->findChild<QWidget*>(QString::fromUtf8(part.name));
+        ASSERT_NE(w, nullptr) << part.name;
+        const QRect inClient(w->mapTo(frame.get(), QPoint(0, 0)) - QPoint(0, menuHeight), w->size());
+        EXPECT_EQ(inClient, part.geometry) << part.name;
+    }
+    EXPECT_EQ(frame->font().pointSize(), 8);
+}
+
+TEST_F(FrameLayout, ToolButtonsSitInTheirPlacesAndSelect)
+{
+    auto* bar = frame->findChild<QWidget*>(QStringLiteral("ToolBar1"));
+    for (const ToolButtonSpec& spec : kToolButtons) {
+        auto* w = bar->findChild<QWidget*>(QString::fromUtf8(spec.objectName));
+        ASSERT_NE(w, nullptr) << spec.objectName;
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(spec.left, 2)) << spec.objectName;
+        auto* button = qobject_cast<QToolButton*>(w);
+        if (spec.glyph < 0) {
+            EXPECT_EQ(button, nullptr) << "the separator is no button";
+            EXPECT_EQ(w->width(), 8);
+            continue;
+        }
+        ASSERT_NE(button, nullptr) << spec.objectName;
+        EXPECT_EQ(button->size(), QSize(39, 38)) << spec.objectName;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(spec.hint));
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_FALSE(button->isCheckable()) << "plain push buttons: none stays pressed";
+
+        state.PlacementMode = PlacementMode::TopEdge;  // something the click must change
+        QTest::mouseClick(button, Qt::LeftButton);
+        switch (spec.action) {
+        case ToolAction::Piece: {
+            Picture expected;
+            expected.LoadFromResourceName(spec.artwork);
+            EXPECT_EQ(state.CurrentStamp.content().pixels, expected.content().pixels) << spec.objectName;
+            EXPECT_EQ(state.PlacementMode, PlacementMode::Stamp);
+            EXPECT_EQ(state.ModeText(), "");
+            break;
+        }
+        case ToolAction::Correction:
+            EXPECT_EQ(state.PlacementMode, PlacementMode::Correction);
+            EXPECT_EQ(state.ModeText(), kCorrectionModeText);
+            break;
+        case ToolAction::Fill:
+            EXPECT_EQ(state.PlacementMode, PlacementMode::Fill);
+            EXPECT_EQ(state.ModeText(), kFillModeText);
+            break;
+        }
+    }
+}
+
+TEST_F(FrameLayout, StartUpLeavesTheGoblinAndTheCursorsReady)
+{
+    Picture goblin;
+    goblin.LoadFromResourceName("GOBLIN");
+    EXPECT_EQ(state.CurrentStamp.content().pixels, goblin.content().pixels);
+    EXPECT_TRUE(state.CurrentStamp.Transparent);
+    EXPECT_EQ(state.CurrentStamp.TransparentColor, kKeyBlue);
+    EXPECT_EQ(state.PlacementMode, PlacementMode::Stamp);
+    EXPECT_TRUE(state.PreviewClearFlag);
+    EXPECT_EQ(frame->cursors().cursor(5).shape(), Qt::ArrowCursor) << "number 5 is never registered";
+    EXPECT_EQ(frame->cursors().cursor(13).hotSpot(), QPoint(1, 1));
+    EXPECT_EQ(frame->cursors().cursor(37).hotSpot(), QPoint(15, 15));
+}
+
+TEST_F(FrameLayout, StatusBarKeepsTheModeTextButNeverShowsIt)
+{
+    auto* bar = frame->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+    EXPECT_EQ(state.ModeText(), "");
+    state.SelectCorrection();
+    EXPECT_EQ(state.ModeText(), kCorrectionModeText) << "the text lives in the status bar";
+    EXPECT_TRUE(bar->currentMessage().isEmpty());
+    EXPECT_TRUE(bar->findChildren<QLabel*>().isEmpty());
+}
+
+TEST_F(FrameLayout, PointerOverTheFrameSetsThePreviewFlagButNotOverTheMapArea)
+{
+    struct Place {
+        const char* name;
+        bool sets;
+    };
+    const Place places[] = {{"ToolBar1", true}, {"ToolButton2", true}, {"ToolButton9", true},
+                            {"StatusBar1", true}, {"PageControl1", true}};
+    for (const Place& place : places) {
+        auto* w = frame->findChild<QWidget*>(QString::fromUtf8(place.name));
+        ASSERT_NE(w, nullptr) << place.name;
+        state.PreviewClearFlag = false;
+        moveOver(w, QPoint(3, 3));
+        EXPECT_EQ(state.PreviewClearFlag, place.sets) << place.name;
+    }
+    state.PreviewClearFlag = false;
+    moveOver(frame->mdiArea()->viewport(), QPoint(100, 100));
+    EXPECT_FALSE(state.PreviewClearFlag) << "the empty map-window area leaves the flag alone";
+}
+
+TEST_F(FrameLayout, MaximisingLiftsTheFixedSize)
+{
+    frame->showMaximized();
+    EXPECT_GT(frame->maximumWidth(), 789);
+    frame->showNormal();
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+}
+
+}  // namespace
+}  // namespace torvanel::testing

@@ -1,0 +1,167 @@
+#include "BlankBoard.h"
+#include "BmpCodec.h"
+#include "FrameFixture.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <fstream>
+
+namespace torvanel::testing {
+namespace {
+
+using MapWindow = FrameFixture;
+
+TEST_F(MapWindow, NewWindowShowsTheBlankBoardUnderItsLayers)
+{
+    TForm2* map = newMap();
+    EXPECT_EQ(map->windowTitle(), QStringLiteral("New*"));
+    EXPECT_EQ(map->editState().map.content().pixels, BlankBoard().content().pixels);
+    EXPECT_FALSE(map->editState().Modified);
+    EXPECT_EQ(map->mapLayer()->size(), QSize(880, 656));
+    EXPECT_EQ(map->previewLayer()->size(), QSize(880, 656));
+    EXPECT_EQ(map->previewLayer()->pos(), QPoint(0, 0));
+    EXPECT_EQ(map->mapLayer()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(map->previewLayer()->isEmpty());
+    auto* scroll = map->findChild<QScrollArea*>();
+    EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0) << "a window smaller than the map scrolls";
+
+    // What the window shows is the map's own pixels, one per screen pixel.
+    const QImage shown = map->mapLayer()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(23, 100), QColor(0, 0, 0));
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(192, 192, 192));
+    EXPECT_EQ(shown.pixelColor(40, 40), QColor(255, 255, 255));
+}
+
+// Each press on the window must leave its map exactly as the core leaves a
+// map given the same presses.
+TEST_F(MapWindow, PressesInEveryModeReachTheMap)
+{
+    struct Press {
+        const char* what;
+        void (*select)(EditorState&);
+        QPoint at;
+        Qt::MouseButton button;
+    };
+    const Press presses[] = {
+        {"goblin", [](EditorState& s) { s.SelectPiece("GOBLIN", PlacementMode::Stamp); }, {100, 100}, Qt::LeftButton},
+        {"right button stamps too", [](EditorState& s) { s.SelectPiece("ORK", PlacementMode::Stamp); }, {300, 200}, Qt::RightButton},
+        {"a stamp that does not fit", [](EditorState& s) { s.SelectPiece("CHAOS", PlacementMode::Stamp); }, {800, 600}, Qt::LeftButton},
+        {"section", [](EditorState& s) { s.SelectPiece("CHAOS", PlacementMode::Stamp); }, {400, 300}, Qt::MiddleButton},
+        {"door on the left line", [](EditorState& s) { s.SelectPiece("TUER1", PlacementMode::LeftEdge); }, {30, 60}, Qt::LeftButton},
+        {"door on the top line", [](EditorState& s) { s.SelectPiece("TUER2", PlacementMode::TopEdge); }, {200, 30}, Qt::LeftButton},
+        {"entry from the left", [](EditorState& s) { s.SelectPiece("ENTERL", PlacementMode::LeftOverhang); }, {600, 200}, Qt::LeftButton},
+        {"entry from above", [](EditorState& s) { s.SelectPiece("ENTERO", PlacementMode::TopOverhang); }, {600, 400}, Qt::LeftButton},
+        {"correction over the goblin", [](EditorState& s) { s.SelectCorrection(); }, {110, 110}, Qt::LeftButton},
+        {"fill of a white square", [](EditorState& s) { s.SelectFill(); }, {700, 500}, Qt::LeftButton},
+        {"fill on a black line draws nothing", [](EditorState& s) { s.SelectFill(); }, {23, 300}, Qt::LeftButton},
+    };
+    TForm2* map = newMap();
+    MapEditState expected;
+    for (const Press& p : presses) {
+        p.select(state);
+        QTest::mouseClick(map->previewLayer(), p.button, {}, p.at);
+        expected.ApplyPress(state, p.at.x(), p.at.y());
+        EXPECT_EQ(map->editState().map.content().pixels, expected.map.content().pixels) << p.what;
+        EXPECT_TRUE(map->editState().Modified) << p.what;
+        EXPECT_TRUE(map->action(QStringLiteral("Rckgngig1"))->isEnabled()) << p.what;
+        const QImage shown = map->mapLayer()->grab(QRect(p.at, QSize(1, 1))).toImage();
+        const Rgb px = *expected.map.Pixels(p.at.x(), p.at.y());
+        EXPECT_EQ(shown.pixelColor(0, 0), QColor(px.r, px.g, px.b)) << p.what << ": the window repaints";
+    }
+}
+
+TEST_F(MapWindow, DoubleClickCountsAsTwoPresses)
+{
+    TForm2* map = newMap();
+    state.SelectFill();
+    // What a double click delivers on X11: the second press comes as the
+    // double-click event.
+    const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    for (QEvent::Type type : sequence) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, QPointF(700, 500), map->previewLayer()->mapToGlobal(QPointF(700, 500)), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(map->previewLayer(), &event);
+    }
+    // The second press of the double click found grey and drew nothing, but
+    // it is an edit of its own: its undo copy already holds the grey square.
+    map->Rckgngig1Click();
+    EXPECT_EQ(map->editState().map.Pixels(700, 500), kGrey);
+}
+
+TEST_F(MapWindow, UndoAndBorderRestoreFromTheMenu)
+{
+    TForm2* map = newMap();
+    QAction* undo = map->action(QStringLiteral("Rckgngig1"));
+    state.SelectPiece("TUER1", PlacementMode::LeftEdge);
+    QTest::mouseClick(map->previewLayer(), Qt::LeftButton, {}, QPoint(30, 60));
+    const Picture withDoor = map->editState().map;
+    map->action(QStringLiteral("Randwiederherstellen1"))->trigger();
+    EXPECT_NE(map->editState().map.content().pixels, withDoor.content().pixels);
+    EXPECT_EQ(map->editState().map.Pixels(24, 60), kBlack) << "the border's inner line is back";
+    undo->trigger();
+    EXPECT_EQ(map->editState().map.content().pixels, withDoor.content().pixels);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(map->editState().Modified);
+}
+
+class MapFromFile : public MapWindow {
+protected:
+    QString writeGreyMap(int width, int height, std::uint8_t level)
+    {
+        std::vector<Rgb> table(256);
+        for (std::size_t i = 0; i < 256; ++i)
+            table[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)};
+        Bitmap b = Bitmap::make(width, height, 8, table);
+        std::fill(b.pixels.begin(), b.pixels.end(), level);
+        const std::vector<std::uint8_t> bytes = encodeBmp(b);
+        const QString path = dir.filePath(QStringLiteral("karte.bmp"));
+        std::ofstream(path.toStdString(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(MapFromFile, LargerMapTakesPressesBeyondThePreviewLayer)
+{
+    TForm2* map = newMap();
+    map->LoadMapFile(writeGreyMap(1000, 700, 255));
+    EXPECT_EQ(map->windowTitle(), dir.filePath(QStringLiteral("karte.bmp")));
+    EXPECT_EQ(map->mapLayer()->size(), QSize(1000, 700));
+    EXPECT_EQ(map->previewLayer()->size(), QSize(880, 656)) << "the preview layer keeps its size";
+
+    state.SelectPiece("GOBLIN", PlacementMode::Stamp);
+    QTest::mouseClick(map->mapLayer(), Qt::LeftButton, {}, QPoint(920, 680));
+    EXPECT_EQ(map->editState().map.Pixels(32 * 28 + 25 + 15, 32 * 20 + 25 + 1), kBlack)
+        << "the goblin lands in square (28, 20)";
+
+    moveOver(map->mapLayer(), QPoint(900, 300));
+    EXPECT_TRUE(map->previewLayer()->isEmpty()) << "no preview beyond the preview layer";
+    EXPECT_EQ(map->mapLayer()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(MapFromFile, SmallerMapLeavesPressesBeyondItWithoutEffect)
+{
+    TForm2* map = newMap();
+    map->LoadMapFile(writeGreyMap(100, 100, 255));
+    const Picture before = map->editState().map;
+    state.SelectFill();
+    QTest::mouseClick(map->previewLayer(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(map->editState().map.content().pixels, before.content().pixels);
+    EXPECT_TRUE(map->editState().Modified) << "still counts as an edit";
+}
+
+TEST_F(MapFromFile, UnreadableFileLeavesTheWindowAsItWas)
+{
+    TForm2* map = newMap();
+    EXPECT_THROW(map->LoadMapFile(dir.filePath(QStringLiteral("fehlt.bmp"))), EditorError);
+    EXPECT_EQ(map->windowTitle(), QStringLiteral("New*"));
+    EXPECT_EQ(map->editState().map.content().pixels, BlankBoard().content().pixels);
+}
+
+}  // namespace
+}  // namespace torvanel::testing
