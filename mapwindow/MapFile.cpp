@@ -19,7 +19,15 @@ void saveMapFile(const Picture& map, const QString& path)
 
     const std::vector<std::uint8_t> bytes = encodeBmp(map.content());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A file we may write in a folder we may not (a shared folder) is written
+    // in place, as a plain write would; only then can a failing write leave
+    // the old map partly overwritten.
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so that every byte reaches the file inside write(), which
+    // reports a failure. Buffered, a small map would reach the file only in
+    // commit(), which does not report a failing flush and would put the
+    // fragment in place of the old map.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EditorError::cannotCreate(shownPath);
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit())

@@ -8,7 +8,9 @@ namespace torvanel {
 
 // Writes the map picture as a bitmap file. The bytes go to a temporary file
 // beside the target, which replaces the target only once everything has been
-// written, so a failing save never destroys the map saved before.
+// written, so a failing save never destroys the map saved before. Where the
+// folder is not writable but the file is, the file is written in place, and
+// there a write failing midway may leave it partly written.
 // Throws EditorError: "Datei %s kann nicht erstellt werden" when the file
 // cannot be created (bad path, read-only file, no access), and
 // "Stream-Write-Fehler" when writing fails midway.

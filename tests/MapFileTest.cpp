@@ -1,5 +1,7 @@
 #include "MapFile.h"
 
+#include "BlankBoard.h"
+#include "BmpCodec.h"
 #include "EditorError.h"
 
 #include <QDir>
@@ -9,12 +11,21 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace torvanel {
 namespace {
+
+// A black-and-white picture, all black.
+Picture picture(int width, int height, int bitsPerPixel)
+{
+    Picture p;
+    p.setContent(Bitmap::make(width, height, bitsPerPixel, {kBlack, kWhite}));
+    return p;
+}
 
 Picture greyPicture(int width, int height, std::uint8_t level)
 {
@@ -71,34 +82,127 @@ TEST(MapFile, MissingFolderCannotBeCreated)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(MapFile, WriteFailingMidwayKeepsTheOldFile)
+// Runs `action` in a child process and gives its exit code; a child that did
+// not exit normally gives -1.
+template <typename Action>
+int exitCodeOfChild(Action action)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(action());
+    int status = 0;
+    if (child == -1 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+enum SaveOutcome { kSaved = 0, kCannotCreate = 1, kStreamWrite = 2, kOtherError = 3, kCannotSwitchUser = 77 };
+
+SaveOutcome outcomeOfSave(const Picture& map, const QString& path)
+{
+    try {
+        saveMapFile(map, path);
+        return kSaved;
+    } catch (const EditorError& e) {
+        const std::string text = e.what();
+        if (text == "Stream-Write-Fehler")
+            return kStreamWrite;
+        return text == "Datei " + path.toStdString() + " kann nicht erstellt werden" ? kCannotCreate : kOtherError;
+    }
+}
+
+TEST(MapFile, WriteFailingMidwayKeepsTheOldFileWhateverItsSize)
 {
     // A file-size limit makes the write fail partway, as a full disk would.
-    // The child process takes the limit; the old map must survive whole.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Karte.bmp"));
-    saveMapFile(greyPicture(4, 4, 128), path);
-    const QByteArray before = contents(path);
+    // The save must say so and leave the old map whole, also for a map small
+    // enough to sit in a write buffer until the very end.
+    Picture blank;
+    blank.Assign(BlankBoard());
+    const struct {
+        const char* what;
+        Picture map;
+        rlim_t limit;  // bytes
+    } cases[] = {
+        {"a few hundred bytes", picture(40, 40, 1), 256},
+        {"about 5 KB", greyPicture(70, 46, 255), 4096},
+        {"about 41 KB", greyPicture(200, 200, 255), 4096},
+        {"the blank map", blank, 64 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Karte.bmp"));
+        saveMapFile(greyPicture(4, 4, 128), path);
+        const QByteArray before = contents(path);
+        ASSERT_GT(encodeBmp(c.map.content()).size(), c.limit);
 
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            saveMapFile(greyPicture(200, 200, 255), path);
-        } catch (const EditorError& e) {
-            _exit(std::string(e.what()) == "Stream-Write-Fehler" ? 0 : 2);
-        }
-        _exit(1);
+        const int outcome = exitCodeOfChild([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.limit, c.limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            return outcomeOfSave(c.map, path);
+        });
+        EXPECT_EQ(outcome, kStreamWrite) << "0: reported as saved, 1: cannot create, 3: another error";
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Karte.bmp")});
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save reported success, 2: another error";
-    EXPECT_EQ(contents(path), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Karte.bmp")});
+}
+
+TEST(MapFile, SavingIntoAFolderThatIsNotWritable)
+{
+    // A user who may write the map file but not its folder (a shared folder)
+    // saves in place. Run as an unprivileged user: as the superuser, a child
+    // that switches to "nobody".
+    const struct {
+        const char* what;
+        bool fileExists;
+        QFileDevice::Permissions filePermissions;
+        SaveOutcome expected;
+    } cases[] = {
+        {"writable file", true, QFileDevice::Permissions(0x6666), kSaved},
+        {"read-only file", true, QFileDevice::Permissions(0x4444), kCannotCreate},
+        {"no file yet", false, {}, kCannotCreate},
+    };
+    const QFileDevice::Permissions readAndEnter = QFileDevice::Permissions(0x5555);
+    int ran = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("geteilt"));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/Karte.bmp");
+        if (c.fileExists) {
+            saveMapFile(greyPicture(4, 4, 128), path);
+            QFile::setPermissions(path, c.filePermissions);
+        }
+        const QByteArray before = c.fileExists ? contents(path) : QByteArray();
+        QFile::setPermissions(dir.path(), readAndEnter);
+        QFile::setPermissions(folder, readAndEnter);
+        const Picture map = greyPicture(8, 8, 255);
+
+        const int outcome = exitCodeOfChild([&] {
+            constexpr uid_t nobody = 65534;
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+                return static_cast<int>(kCannotSwitchUser);
+            if (geteuid() == 0 || access(QFile::encodeName(folder).constData(), X_OK) != 0)
+                return static_cast<int>(kCannotSwitchUser);  // still privileged, or the folder is out of reach
+            return static_cast<int>(outcomeOfSave(map, path));
+        });
+        QFile::setPermissions(dir.path(), readAndEnter | QFileDevice::WriteOwner);
+        QFile::setPermissions(folder, readAndEnter | QFileDevice::WriteOwner);
+        if (outcome == kCannotSwitchUser)
+            continue;  // this row needs an unprivileged user who can reach the folder
+        ++ran;
+        EXPECT_EQ(outcome, c.expected);
+        if (c.fileExists) {
+            const auto written = encodeBmp(map.content());
+            EXPECT_EQ(contents(path), c.expected == kSaved ? QByteArray(reinterpret_cast<const char*>(written.data()), static_cast<qsizetype>(written.size()))
+                                                           : before);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), c.fileExists ? QStringList{QStringLiteral("Karte.bmp")} : QStringList{});
+    }
+    if (ran == 0)
+        GTEST_SKIP() << "cannot run as an unprivileged user who reaches the test folder";
 }
 
 TEST(MapFile, EmptyPictureWritesAnEmptyFile)
