@@ -147,7 +147,9 @@ std::uint32_t PixelCodec::nativeFor(Rgb colour) const
         const std::uint64_t value = (static_cast<std::uint64_t>(in[i]) * c.max + 127) / 255;
         v |= static_cast<std::uint32_t>(value << c.shift) & c.mask;
     }
-    return v;
+    // A 16-bit file may give masks above bit 15; what a pixel stores is its
+    // low 16 bits, and that is the value that shows.
+    return bitsPerPixel_ == 16 ? v & 0xFFFFu : v;
 }
 
 }  // namespace torvanel

@@ -57,7 +57,8 @@ public:
 
     Rgb colourOf(std::uint32_t native) const;
     // The native value that shows `colour` best: the nearest table entry of an
-    // indexed picture (first of equals), the packed channels otherwise.
+    // indexed picture (first of equals), the packed channels otherwise. It is
+    // always a value as a pixel stores it: setNative and native give it back.
     std::uint32_t nativeFor(Rgb colour) const;
 
 private:

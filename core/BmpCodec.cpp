@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <istream>
 
 namespace torvanel {
 
@@ -15,27 +16,68 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kCompressionNone = 0;
 constexpr std::uint32_t kCompressionBitFields = 3;
 
-// Sequential little-endian reader that fails with the stream error when the
-// file ends early.
-class Reader {
+// Where the decoder takes a file's bytes from, in order. It asks for exactly
+// what the headers announce, so a source never has to hold more than that.
+class Source {
 public:
-    explicit Reader(std::span<const std::uint8_t> data) : data_(data) {}
+    virtual ~Source() = default;
 
-    std::size_t position() const { return pos_; }
-    std::size_t left() const { return data_.size() - pos_; }
+    // Up to n further bytes, fewer only where the file ends. The bytes stay
+    // valid until the next call.
+    virtual std::span<const std::uint8_t> upTo(std::size_t n) = 0;
 
+    // Exactly n further bytes, or the stream error when the file ends first.
     std::span<const std::uint8_t> take(std::size_t n)
     {
-        if (n > left())
+        const auto s = upTo(n);
+        if (s.size() < n)
             throw EditorError::streamRead();
-        auto s = data_.subspan(pos_, n);
-        pos_ += n;
+        return s;
+    }
+};
+
+class MemorySource final : public Source {
+public:
+    explicit MemorySource(std::span<const std::uint8_t> data) : data_(data) {}
+
+    std::span<const std::uint8_t> upTo(std::size_t n) override
+    {
+        const auto s = data_.subspan(pos_, std::min(n, data_.size() - pos_));
+        pos_ += s.size();
         return s;
     }
 
 private:
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
+};
+
+class StreamSource final : public Source {
+public:
+    explicit StreamSource(std::istream& in) : in_(in) {}
+
+    std::span<const std::uint8_t> upTo(std::size_t n) override
+    {
+        // The buffer grows a chunk at a time as the bytes arrive, so that a
+        // count announced by a header costs memory only as far as the file
+        // really holds it.
+        constexpr std::size_t kFirstChunk = 64 << 10;
+        buffer_.clear();
+        while (buffer_.size() < n && in_.good()) {
+            const std::size_t have = buffer_.size();
+            const std::size_t want = std::min(n - have, std::max(have, kFirstChunk));
+            buffer_.resize(have + want);
+            in_.read(reinterpret_cast<char*>(buffer_.data() + have), static_cast<std::streamsize>(want));
+            buffer_.resize(have + static_cast<std::size_t>(in_.gcount()));
+        }
+        if (in_.bad())
+            throw EditorError::streamRead();
+        return buffer_;
+    }
+
+private:
+    std::istream& in_;
+    std::vector<std::uint8_t> buffer_;
 };
 
 std::uint16_t u16(std::span<const std::uint8_t> s, std::size_t at)
@@ -91,15 +133,13 @@ private:
     std::vector<std::uint8_t> out_;
 };
 
-}  // namespace
-
-Bitmap decodeBmp(std::span<const std::uint8_t> file)
+Bitmap decode(Source& in)
 {
-    if (file.empty())
+    const auto fileHeader = in.upTo(kFileHeaderSize);
+    if (fileHeader.empty())
         return Bitmap{};
-
-    Reader in(file);
-    auto fileHeader = in.take(kFileHeaderSize);
+    if (fileHeader.size() < kFileHeaderSize)
+        throw EditorError::streamRead();
     if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
         throw EditorError::invalidBitmap();
     // The rest of the file header, the pixel offset included, is not used:
@@ -108,9 +148,7 @@ Bitmap decodeBmp(std::span<const std::uint8_t> file)
     const std::uint32_t headerSize = u32(in.take(4), 0);
     if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)
         throw EditorError::invalidBitmap();
-    if (headerSize - 4 > in.left())
-        throw EditorError::streamRead();
-    auto header = in.take(headerSize - 4);  // without the size field itself
+    const auto header = in.take(headerSize - 4);  // without the size field itself
 
     Bitmap b;
     std::int64_t width, height;
@@ -145,7 +183,7 @@ Bitmap decodeBmp(std::span<const std::uint8_t> file)
         b.bitFields = true;
         std::span<const std::uint8_t> maskBytes;
         if (headerSize == kInfoHeaderSize)
-            maskBytes = in.take(12);
+            maskBytes = in.take(12);  // the header's bytes are not used after this
         else if (headerSize >= kInfoHeaderSize + 12)
             maskBytes = header.subspan(kInfoHeaderSize - 4, 12);
         else
@@ -169,9 +207,7 @@ Bitmap decodeBmp(std::span<const std::uint8_t> file)
         : b.bitsPerPixel <= 8                           ? (1u << b.bitsPerPixel)
                                                         : 0;
     const std::size_t entrySize = b.coreHeader ? 3 : 4;
-    if (tableEntries > in.left() / entrySize)
-        throw EditorError::streamRead();
-    auto table = in.take(static_cast<std::size_t>(tableEntries) * entrySize);
+    const auto table = in.take(static_cast<std::size_t>(tableEntries) * entrySize);
     b.colourTable.resize(static_cast<std::size_t>(tableEntries));
     for (std::size_t i = 0; i < b.colourTable.size(); ++i)
         b.colourTable[i] = {table[i * entrySize + 2], table[i * entrySize + 1], table[i * entrySize]};
@@ -179,8 +215,9 @@ Bitmap decodeBmp(std::span<const std::uint8_t> file)
     // Pixels are read up to the smallest of what the header announces, what
     // the file holds and what the picture needs; the rest stays zero.
     const std::uint64_t announced = imageSize != 0 ? imageSize : pixelBytes;
-    const auto available = static_cast<std::size_t>(std::min({announced, pixelBytes, static_cast<std::uint64_t>(in.left())}));
-    const std::uint8_t* data = in.take(available).data();
+    const auto fromFile = in.upTo(static_cast<std::size_t>(std::min(announced, pixelBytes)));
+    const std::size_t available = fromFile.size();
+    const std::uint8_t* data = fromFile.data();
     // Rows are appended top row first straight from the file, so that every
     // byte of the buffer is written once rather than zeroed and then copied.
     b.pixels.reserve(static_cast<std::size_t>(pixelBytes));
@@ -196,6 +233,20 @@ Bitmap decodeBmp(std::span<const std::uint8_t> file)
     return b;
 }
 
+}  // namespace
+
+Bitmap decodeBmp(std::span<const std::uint8_t> file)
+{
+    MemorySource in(file);
+    return decode(in);
+}
+
+Bitmap readBmp(std::istream& file)
+{
+    StreamSource in(file);
+    return decode(in);
+}
+
 std::vector<std::uint8_t> encodeBmp(const Bitmap& b)
 {
     if (b.empty())
@@ -203,7 +254,12 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& b)
     const bool writeMasks = b.bitFields && !b.coreHeader;
     const std::size_t headerSize = b.coreHeader ? kCoreHeaderSize : kInfoHeaderSize;
     const std::size_t entrySize = b.coreHeader ? 3 : 4;
-    const std::size_t offset = kFileHeaderSize + headerSize + (writeMasks ? 12 : 0) + entrySize * b.colourTable.size();
+    // A file may list more colours than its pixels can index (they are read,
+    // as they lie before the pixels); what we write keeps the 2^bits that a
+    // bitmap of that depth may have, so that other programs read it.
+    const std::size_t tableEntries = b.indexed() ? std::min(b.colourTable.size(), std::size_t{1} << b.bitsPerPixel)
+                                                 : b.colourTable.size();
+    const std::size_t offset = kFileHeaderSize + headerSize + (writeMasks ? 12 : 0) + entrySize * tableEntries;
     const std::size_t imageSize = b.stride * static_cast<std::size_t>(b.height);
 
     Writer out(offset + imageSize);
@@ -230,13 +286,13 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& b)
         out.u32(static_cast<std::uint32_t>(imageSize));
         out.u32(static_cast<std::uint32_t>(b.xPixelsPerMetre));
         out.u32(static_cast<std::uint32_t>(b.yPixelsPerMetre));
-        out.u32(static_cast<std::uint32_t>(b.colourTable.size()));
+        out.u32(static_cast<std::uint32_t>(tableEntries));
         out.u32(b.importantColours);
         if (writeMasks)
             for (std::uint32_t m : b.masks)
                 out.u32(m);
     }
-    for (const Rgb& c : b.colourTable) {
+    for (const Rgb& c : std::span(b.colourTable).first(tableEntries)) {
         out.u8(c.b);
         out.u8(c.g);
         out.u8(c.r);

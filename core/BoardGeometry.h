@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace torvanel {
@@ -37,18 +39,30 @@ struct Point {
     friend constexpr bool operator==(Point, Point) = default;
 };
 
+// A drag held far outside the window passes on press points near the ends of
+// the int range, so the geometry computes in 64 bits; a position beyond the
+// int range is held at its end, where every picture clips it away whole.
+constexpr int clampToInt(std::int64_t v)
+{
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    return static_cast<int>(v < lowest ? lowest : v > highest ? highest : v);
+}
+
 // The square under a point. The division truncates toward zero, so the whole
 // left and top border strips count as column and row 0.
 constexpr Square SquareOfPoint(int x, int y)
 {
-    return {(x - BoardGeometry::kBorder) / BoardGeometry::kPitch, (y - BoardGeometry::kBorder) / BoardGeometry::kPitch};
+    auto along = [](int v) {
+        return static_cast<int>((std::int64_t{v} - BoardGeometry::kBorder) / BoardGeometry::kPitch);
+    };
+    return {along(x), along(y)};
 }
 
+// Where the tile of column (or row) `index` starts along its axis.
+constexpr std::int64_t squareStart(int index) { return BoardGeometry::kBorder + std::int64_t{BoardGeometry::kPitch} * index; }
+
 // The top-left pixel of the square's 32 x 32 tile.
-constexpr Point SquareOrigin(int column, int row)
-{
-    return {BoardGeometry::kBorder + BoardGeometry::kPitch * column, BoardGeometry::kBorder + BoardGeometry::kPitch * row};
-}
+constexpr Point SquareOrigin(int column, int row) { return {clampToInt(squareStart(column)), clampToInt(squareStart(row))}; }
 
 // Where a press on the square draws the stamp in that mode; nothing in Fill,
 // which draws no stamp.
@@ -57,7 +71,8 @@ std::optional<Point> PlacementPosition(PlacementMode mode, int column, int row);
 // Whether a stamp drawn at the Stamp position ends strictly inside the picture.
 constexpr bool StampFits(int stampWidth, int stampHeight, int column, int row, int pictureWidth, int pictureHeight)
 {
-    return stampWidth + (32 * column + 25) < pictureWidth && stampHeight + (32 * row + 25) < pictureHeight;
+    auto fits = [](int size, int index, int pictureSize) { return size + (32 * std::int64_t{index} + 25) < pictureSize; };
+    return fits(stampWidth, column, pictureWidth) && fits(stampHeight, row, pictureHeight);
 }
 
 }  // namespace torvanel

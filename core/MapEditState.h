@@ -26,7 +26,12 @@ public:
     bool UndoAvailable = false;
 
 private:
-    void beginEdit() { UndoCopy.Assign(map); }
+    // Marked before the copy is taken, so that an undo keeps the mark.
+    void beginEdit()
+    {
+        map.markEdited();
+        UndoCopy.Assign(map);
+    }
     void endEdit()
     {
         Modified = true;

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -22,20 +21,6 @@ const std::shared_ptr<const Bitmap>& emptyBitmap()
 {
     static const auto empty = std::make_shared<const Bitmap>();
     return empty;
-}
-
-std::vector<std::uint8_t> readWholeFile(const std::string& path)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw EditorError::cannotOpen(path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw EditorError::cannotOpen(path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        throw EditorError::streamRead();
-    return bytes;
 }
 
 // Scanline flood fill over any pixel access: `matches(x, y)` tells whether a
@@ -213,7 +198,18 @@ void Picture::Assign(const Picture& source) { content_ = source.content_; }
 
 void Picture::LoadFromBytes(std::span<const std::uint8_t> file) { setContent(decodeBmp(file)); }
 
-void Picture::LoadFromFile(const std::string& path) { LoadFromBytes(readWholeFile(path)); }
+void Picture::LoadFromFile(const std::string& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw EditorError::cannotOpen(path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw EditorError::cannotOpen(path);
+    // Read as the headers ask, never whole: a device or a huge file of another
+    // kind chosen by mistake fails at its first bytes.
+    setContent(readBmp(file));
+}
 
 void Picture::LoadFromResourceName(std::string_view name)
 {
@@ -221,6 +217,12 @@ void Picture::LoadFromResourceName(std::string_view name)
     if (!bytes)
         throw EditorError::resourceNotFound(name);
     LoadFromBytes(*bytes);
+}
+
+void Picture::markEdited()
+{
+    if (content_->importantColours != 0)
+        modify();
 }
 
 Bitmap& Picture::modify()
@@ -246,8 +248,11 @@ void Picture::Draw(int x, int y, const Picture& source)
 {
     const std::shared_ptr<const Bitmap> keep = source.content_;  // the source may be this picture
     const Bitmap& src = *keep;
+    // The far edges in 64 bits: a press held far outside the window may put
+    // the source near the end of the int range.
     const int left = std::max(0, x), top = std::max(0, y);
-    const int right = std::min(Width(), x + src.width), bottom = std::min(Height(), y + src.height);
+    const int right = static_cast<int>(std::min<std::int64_t>(Width(), std::int64_t{x} + src.width));
+    const int bottom = static_cast<int>(std::min<std::int64_t>(Height(), std::int64_t{y} + src.height));
     if (src.empty() || left >= right || top >= bottom)
         return;
 
@@ -320,33 +325,41 @@ void Picture::fillSpan(Bitmap& b, int y, int left, int right, std::uint32_t nati
         codec.setNative(b, x, y, native);
 }
 
-void Picture::FillRect(int left, int top, int right, int bottom)
+void Picture::paintArea(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Rgb colour)
 {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, Width());
-    bottom = std::min(bottom, Height());
-    if (Brush.Style() == BrushStyle::bsClear || left >= right || top >= bottom)
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    right = std::min<std::int64_t>(right, Width());
+    bottom = std::min<std::int64_t>(bottom, Height());
+    if (left >= right || top >= bottom)
         return;
     Bitmap& b = modify();
-    const std::uint32_t native = PixelCodec(b).nativeFor(Brush.Color());
-    for (int y = top; y < bottom; ++y)
-        fillSpan(b, y, left, right, native);
+    const std::uint32_t native = PixelCodec(b).nativeFor(colour);
+    for (auto y = static_cast<int>(top); y < bottom; ++y)
+        fillSpan(b, y, static_cast<int>(left), static_cast<int>(right), native);
+}
+
+void Picture::FillRect(int left, int top, int right, int bottom)
+{
+    if (Brush.Style() != BrushStyle::bsClear)
+        paintArea(left, top, right, bottom, Brush.Color());
 }
 
 void Picture::Rectangle(int left, int top, int right, int bottom)
 {
-    if (right - left < 1 || bottom - top < 1)
-        return;
-    FillRect(left + 1, top + 1, right - 1, bottom - 1);
-    const SurfaceBrush brush = Brush;
-    Brush = SurfaceBrush{};
-    Brush.SetColor(Pen.Color);
-    FillRect(left, top, right, top + 1);
-    FillRect(left, bottom - 1, right, bottom);
-    FillRect(left, top, left + 1, bottom);
-    FillRect(right - 1, top, right, bottom);
-    Brush = brush;
+    // In 64 bits, as the formulas reach one pixel past the limits.
+    const std::int64_t l = left, t = top, r = std::int64_t{right} - 1, b = std::int64_t{bottom} - 1;
+    if (Brush.Style() != BrushStyle::bsClear)
+        paintArea(l + 1, t + 1, r, b, Brush.Color());
+    // Each line lies where its formula puts it and runs between the two
+    // limits in whichever order they come, so that a narrow or inverted
+    // outline (a border restored on a small map) still draws all four.
+    const std::int64_t x0 = std::min(l, r), x1 = std::max(l, r) + 1;
+    const std::int64_t y0 = std::min(t, b), y1 = std::max(t, b) + 1;
+    paintArea(x0, t, x1, t + 1, Pen.Color);
+    paintArea(x0, b, x1, b + 1, Pen.Color);
+    paintArea(l, y0, l + 1, y1, Pen.Color);
+    paintArea(r, y0, r + 1, y1, Pen.Color);
 }
 
 void Picture::FloodFill(int x, int y, Rgb color)
@@ -355,6 +368,8 @@ void Picture::FloodFill(int x, int y, Rgb color)
     if (x < 0 || y < 0 || x >= current.width || y >= current.height || Brush.Style() == BrushStyle::bsClear)
         return;
     const PixelCodec codec(current);
+    // `paint` is the value as stored, so a painted pixel shows colourOf(paint)
+    // and, that not being `color`, never matches again: the fill always ends.
     const std::uint32_t paint = codec.nativeFor(Brush.Color());
     if (codec.colourOf(paint) == color || codec.colourOf(codec.native(current, x, y)) != color)
         return;  // nothing to fill, or painting would not change the colour

@@ -61,6 +61,10 @@ public:
     // "Ressource NAME nicht gefunden" and leaves the picture as it was.
     void LoadFromResourceName(std::string_view name);
 
+    // An edit that draws nothing still makes the map an edited one, whose
+    // file no longer claims a count of important colours.
+    void markEdited();
+
     // Draws `source` at its own size with its top-left pixel at (x, y),
     // clipped to this picture and honouring the source's transparency.
     void Draw(int x, int y, const Picture& source);
@@ -83,6 +87,8 @@ public:
 private:
     Bitmap& modify();
     void fillSpan(Bitmap& b, int y, int left, int right, std::uint32_t native) const;
+    // Paints the pixels with left <= x < right and top <= y < bottom, clipped.
+    void paintArea(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Rgb colour);
 
     std::shared_ptr<const Bitmap> content_;
 };

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <streambuf>
 #include <string>
 
 namespace torvanel {
@@ -18,14 +21,32 @@ Rgb colourAt(const Bitmap& b, int x, int y)
     return codec.colourOf(codec.native(b, x, y));
 }
 
+// Reading from memory and reading from a stream follow the same rules.
+Bitmap decodeBoth(const std::vector<std::uint8_t>& file)
+{
+    Bitmap fromMemory = decodeBmp(file);
+    std::istringstream stream(std::string(file.begin(), file.end()));
+    const Bitmap fromStream = readBmp(stream);
+    EXPECT_EQ(fromStream.colourTable, fromMemory.colourTable);
+    EXPECT_EQ(fromStream.pixels, fromMemory.pixels);
+    EXPECT_EQ(encodeBmp(fromStream), encodeBmp(fromMemory));
+    return fromMemory;
+}
+
 std::string errorOf(const std::vector<std::uint8_t>& file)
 {
-    try {
-        decodeBmp(file);
-        return "read";
-    } catch (const EditorError& e) {
-        return e.what();
-    }
+    auto messageOf = [](auto read) -> std::string {
+        try {
+            read();
+            return "read";
+        } catch (const EditorError& e) {
+            return e.what();
+        }
+    };
+    const std::string fromMemory = messageOf([&] { decodeBmp(file); });
+    std::istringstream stream(std::string(file.begin(), file.end()));
+    EXPECT_EQ(messageOf([&] { readBmp(stream); }), fromMemory) << "read from a stream";
+    return fromMemory;
 }
 
 std::uint32_t le32(const std::vector<std::uint8_t>& f, std::size_t at)
@@ -70,7 +91,7 @@ TEST(BmpCodec, RoundTripIsByteForByte)
                  {"32 bits", rgb32},   {"32 bits masks", rgb32bf}, {"core 8 bits", core8}, {"core 4 bits", core4}};
     for (const auto& c : cases) {
         const auto bytes = c.file.bytes();
-        EXPECT_EQ(encodeBmp(decodeBmp(bytes)), bytes) << c.name;
+        EXPECT_EQ(encodeBmp(decodeBoth(bytes)), bytes) << c.name;
     }
 }
 
@@ -106,7 +127,7 @@ TEST(BmpCodec, ReadRules)
     const Rgb red{255, 0, 0}, green{0, 255, 0};
 
     {  // bottom row first for a positive height
-        const Bitmap b = decodeBmp(base.bytes());
+        const Bitmap b = decodeBoth(base.bytes());
         EXPECT_EQ(colourAt(b, 0, 1), red);
         EXPECT_EQ(colourAt(b, 1, 1), green);
         EXPECT_EQ(colourAt(b, 0, 0), green);
@@ -114,7 +135,7 @@ TEST(BmpCodec, ReadRules)
     {  // top row first for a negative height, and written back that way
         BmpFile f = base;
         f.height = -2;
-        const Bitmap b = decodeBmp(f.bytes());
+        const Bitmap b = decodeBoth(f.bytes());
         EXPECT_EQ(colourAt(b, 0, 0), red);
         EXPECT_FALSE(b.bottomUp);
     }
@@ -122,17 +143,17 @@ TEST(BmpCodec, ReadRules)
         BmpFile f = base;
         f.table = testing::greyTable();
         f.coloursUsed = 0;
-        EXPECT_EQ(decodeBmp(f.bytes()).colourTable.size(), 256u);
+        EXPECT_EQ(decodeBoth(f.bytes()).colourTable.size(), 256u);
     }
     {  // an index beyond the table reads as black
         BmpFile f = base;
         f.pixels[0] = 7;
-        EXPECT_EQ(colourAt(decodeBmp(f.bytes()), 0, 1), kBlack);
+        EXPECT_EQ(colourAt(decodeBoth(f.bytes()), 0, 1), kBlack);
     }
     {  // pixels missing at the end of the file read as zero (index 0)
         BmpFile f = base;
         f.pixels = {1, 1, 0, 0, 1};
-        const Bitmap b = decodeBmp(f.bytes());
+        const Bitmap b = decodeBoth(f.bytes());
         EXPECT_EQ(colourAt(b, 0, 0), green);  // the top row's first byte was there
         EXPECT_EQ(colourAt(b, 1, 0), red);    // its second was not
     }
@@ -140,7 +161,7 @@ TEST(BmpCodec, ReadRules)
         BmpFile f = base;
         f.pixels = {1, 1, 0, 0, 1, 1, 0, 0};
         f.imageSize = 4;
-        const Bitmap b = decodeBmp(f.bytes());
+        const Bitmap b = decodeBoth(f.bytes());
         EXPECT_EQ(colourAt(b, 0, 1), green);
         EXPECT_EQ(colourAt(b, 0, 0), red);
     }
@@ -148,12 +169,12 @@ TEST(BmpCodec, ReadRules)
         BmpFile f = base;
         f.pixels.resize(64, 1);
         f.imageSize = 64;
-        EXPECT_EQ(decodeBmp(f.bytes()).pixels.size(), 8u);
+        EXPECT_EQ(decodeBoth(f.bytes()).pixels.size(), 8u);
     }
     {  // the pixel offset of the file header is not used: pixels follow the table
         auto bytes = base.bytes();
         bytes[10] = 0xFF;
-        EXPECT_EQ(colourAt(decodeBmp(bytes), 1, 1), green);
+        EXPECT_EQ(colourAt(decodeBoth(bytes), 1, 1), green);
     }
 }
 
@@ -226,9 +247,97 @@ TEST(BmpCodec, UnreadableFilesGiveTheirError)
 
 TEST(BmpCodec, EmptyFileIsEmptyPictureAndWritesNothing)
 {
-    const Bitmap b = decodeBmp({});
+    const Bitmap b = decodeBoth({});
     EXPECT_TRUE(b.empty());
     EXPECT_TRUE(encodeBmp(b).empty());
+}
+
+TEST(BmpCodec, ColoursBeyondWhatThePixelsCanIndexAreReadButNotWritten)
+{
+    // The entries lie before the pixels, so all are read; a valid bitmap of
+    // that depth has at most 2^bits, and that is what is written.
+    const struct {
+        const char* what;
+        std::uint16_t bits;
+        std::size_t listed, written;
+    } cases[] = {{"8 bits, 300 listed", 8, 300, 256}, {"4 bits, 20 listed", 4, 20, 16},
+                 {"1 bit, 3 listed", 1, 3, 2},        {"8 bits, 256 listed", 8, 256, 256},
+                 {"8 bits, 2 listed", 8, 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BmpFile f{.width = 3, .height = 2, .bitsPerPixel = c.bits, .table = testing::greyTable(static_cast<int>(c.listed)),
+                  .pixels = std::vector<std::uint8_t>(8, 0)};
+        f.table.back() = {1, 2, 3};
+        f.pixels[0] = 0x80;  // the first pixel of the bottom row: index 1, 8 or 128 by depth
+        const Bitmap read = decodeBoth(f.bytes());
+        EXPECT_EQ(read.colourTable, f.table);
+
+        const auto written = encodeBmp(read);
+        const std::size_t offset = 14 + 40 + 4 * c.written;
+        EXPECT_EQ(le32(written, 46), c.written) << "colours used";
+        EXPECT_EQ(le32(written, 10), offset) << "pixel offset";
+        EXPECT_EQ(le32(written, 2), written.size()) << "file size";
+        ASSERT_EQ(written.size(), offset + 8);
+        const Bitmap again = decodeBoth(written);
+        EXPECT_TRUE(std::equal(again.colourTable.begin(), again.colourTable.end(), f.table.begin()));
+        EXPECT_EQ(again.pixels, read.pixels);
+        EXPECT_EQ(colourAt(again, 0, 1), colourAt(read, 0, 1));
+    }
+}
+
+// A stream that holds a file followed by endless further bytes, and counts
+// how many of them the reader took.
+class EndlessAfter : public std::streambuf {
+public:
+    explicit EndlessAfter(std::vector<std::uint8_t> file) : file_(std::move(file)) {}
+    std::size_t taken() const { return served_ - static_cast<std::size_t>(egptr() - gptr()); }
+
+private:
+    int_type underflow() override
+    {
+        const std::size_t fromFile = served_ < file_.size() ? std::min(chunk_.size(), file_.size() - served_) : 0;
+        std::fill(chunk_.begin(), chunk_.end(), 'X');
+        std::copy_n(file_.begin() + static_cast<std::ptrdiff_t>(served_), fromFile, chunk_.begin());
+        const std::size_t n = fromFile ? fromFile : chunk_.size();
+        served_ += n;
+        setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+    std::vector<std::uint8_t> file_;
+    std::array<char, 4096> chunk_{};
+    std::size_t served_ = 0;
+};
+
+TEST(BmpCodec, StreamIsReadOnlyAsFarAsTheHeadersAsk)
+{
+    const struct {
+        const char* what;
+        BmpFile file;
+    } cases[] = {
+        {"table and pixels", {.width = 3, .height = 2, .bitsPerPixel = 8, .table = testing::greyTable(),
+                              .pixels = std::vector<std::uint8_t>(8, 7)}},
+        {"image size asks for less than the picture", {.width = 3, .height = 2, .bitsPerPixel = 8, .imageSize = 4,
+                                                       .table = testing::greyTable(), .pixels = {1, 2, 3, 0}}},
+        {"image size asks for more than the picture", {.width = 1, .height = 1, .bitsPerPixel = 24, .imageSize = 1 << 30,
+                                                       .pixels = {1, 2, 3, 0}}},
+        {"bit fields after the header", {.width = 1, .height = -1, .bitsPerPixel = 32, .compression = 3,
+                                         .masks = std::array<std::uint32_t, 3>{0xFF0000, 0xFF00, 0xFF},
+                                         .pixels = {1, 2, 3, 0}}},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = c.file.bytes();
+        EndlessAfter source(bytes);
+        std::istream stream(&source);
+        const Bitmap b = readBmp(stream);
+        EXPECT_EQ(source.taken(), bytes.size()) << c.what;
+        EXPECT_EQ(encodeBmp(b), encodeBmp(decodeBmp(bytes))) << c.what;
+    }
+    // Endless bytes that are no bitmap fail at their first bytes.
+    EndlessAfter zeros({});
+    std::istream stream(&zeros);
+    EXPECT_THROW(readBmp(stream), EditorError);
+    EXPECT_LE(zeros.taken(), 18u);
 }
 
 TEST(BmpCodec, RowPaddingIsWrittenAsZero)

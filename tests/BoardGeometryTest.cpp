@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace torvanel {
 namespace {
 
@@ -16,6 +18,8 @@ TEST(BoardGeometry, SquareOfPointTruncatesTowardZero)
         {856, 632, {26, 19}}, {879, 655, {26, 19}}, {1000, 700, {30, 21}},
         // Drags can leave the picture: still truncation, not floor.
         {-1, -7, {0, 0}},     {-9, -40, {-1, -2}},
+        // A drag held far outside the window: the ends of the int range.
+        {INT_MAX, INT_MIN, {67108863, -67108864}}, {INT_MIN, INT_MAX, {-67108864, 67108863}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SquareOfPoint(c.x, c.y), c.square) << c.x << ", " << c.y;
@@ -39,6 +43,13 @@ TEST(BoardGeometry, PlacementPositionForEveryMode)
         {PlacementMode::TopOverhang, 0, 0, Point{25, 0}},
         {PlacementMode::TopOverhang, 1, 5, Point{57, 160}},
         {PlacementMode::Fill, 3, 3, std::nullopt},
+        // The squares of the extreme press points; a position beyond the int
+        // range is held at its end, where every picture clips it away.
+        {PlacementMode::Stamp, 67108863, 67108863, Point{2147483641, 2147483641}},
+        {PlacementMode::LeftOverhang, -67108864, -67108864, Point{INT_MIN, -2147483623}},
+        {PlacementMode::TopOverhang, -67108864, -67108864, Point{-2147483623, INT_MIN}},
+        {PlacementMode::LeftEdge, INT_MAX, INT_MIN, Point{INT_MAX, INT_MIN}},
+        {PlacementMode::Correction, INT_MIN, INT_MAX, Point{INT_MIN, INT_MAX}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlacementPosition(c.mode, c.column, c.row), c.at)
@@ -63,6 +74,10 @@ TEST(BoardGeometry, StampFitsIsStrict)
         {30, 30, 14, 10, 500, 400, false},
         {30, 30, 13, 11, 500, 400, false},
         {0, 0, 26, 19, 880, 656, true},  // an empty stamp always "fits" and draws nothing
+        {30, 30, 67108863, 0, 880, 656, false},  // the squares of the extreme press points
+        {30, 30, 0, 67108863, 880, 656, false},
+        {30, 30, -67108864, -67108864, 880, 656, true},  // drawn far off the picture, clipped away
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StampFits(c.w, c.h, c.column, c.row, c.pictureW, c.pictureH), c.fits)

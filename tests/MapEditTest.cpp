@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+#include <vector>
+
 namespace torvanel {
 namespace {
 
@@ -67,6 +71,14 @@ TEST_F(MapEdit, StampPlacementsAndFits)
         {"ENTERL", PlacementMode::LeftOverhang, 30, 30, Point{-1, 25}},  // first column clipped
         {"ENTERO", PlacementMode::TopOverhang, 30, 30, Point{25, 0}},
         {"EXITR", PlacementMode::LeftEdge, 200, 200, Point{175, 185}},
+        // A drag held far outside the window passes on the ends of the int range.
+        {"GOBLIN", PlacementMode::Stamp, INT_MAX, INT_MAX, std::nullopt},
+        {"GOBLIN", PlacementMode::Stamp, INT_MIN, INT_MIN, std::nullopt},
+        {"TUER1", PlacementMode::LeftEdge, INT_MAX, INT_MIN, std::nullopt},
+        {"TUER2", PlacementMode::TopEdge, INT_MIN, INT_MAX, std::nullopt},
+        {"ENTERL", PlacementMode::LeftOverhang, INT_MIN, INT_MIN, std::nullopt},
+        {"ENTERO", PlacementMode::TopOverhang, INT_MIN, INT_MIN, std::nullopt},
+        {"ENTERO", PlacementMode::TopOverhang, INT_MAX, INT_MAX, std::nullopt},
     };
     for (const auto& c : cases) {
         MapEditState map;
@@ -148,6 +160,19 @@ TEST_F(MapEdit, FillGreysExactlyOneInteriorAndNothingElse)
     expectCountedButUnchanged(once);
 }
 
+TEST_F(MapEdit, CorrectionAndFillAtTheEndsOfTheIntRangeDrawNothing)
+{
+    for (const auto& [x, y] : {std::pair{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}}) {
+        MapEditState map;
+        state.SelectCorrection();
+        map.ApplyPress(state, x, y);
+        state.SelectFill();
+        map.ApplyPress(state, x, y);
+        EXPECT_EQ(differences(map.map, BlankBoard()), 0) << x << ", " << y;
+        EXPECT_TRUE(map.UndoAvailable);
+    }
+}
+
 TEST_F(MapEdit, FillOutsideASmallerPictureCountsButDrawsNothing)
 {
     edit.map.LoadFromBytes(testing::greyFile(100, 100, 255));
@@ -187,19 +212,34 @@ TEST_F(MapEdit, BorderRestoreRepairsADoorAcrossTheBorder)
 
 TEST_F(MapEdit, BorderRestoreMeasuresThePicturesOwnSize)
 {
-    edit.map.LoadFromBytes(testing::greyFile(500, 400, 255));
-    edit.RestoreBorder();
     const struct {
-        int x, y;
-        Rgb colour;
+        int width, height;
+        std::vector<std::pair<Point, Rgb>> pixels;
     } cases[] = {
-        {10, 10, kSilver},   {23, 10, kSilver},  {23, 23, kBlack},   {23, 200, kBlack},  {24, 200, kBlack},
-        {25, 200, kWhite},   {474, 200, kWhite}, {475, 200, kBlack}, {476, 200, kBlack}, {477, 200, kSilver},
-        {200, 374, kWhite},  {200, 375, kBlack}, {200, 376, kBlack}, {200, 377, kSilver}, {499, 399, kSilver},
-        {200, 24, kBlack},   {200, 25, kWhite},  {476, 376, kBlack}, {477, 377, kSilver}, {22, 200, kSilver},
+        {500, 400, {{{10, 10}, kSilver},  {{23, 10}, kSilver},  {{23, 23}, kBlack},   {{23, 200}, kBlack},
+                    {{24, 200}, kBlack},  {{25, 200}, kWhite},  {{474, 200}, kWhite}, {{475, 200}, kBlack},
+                    {{476, 200}, kBlack}, {{477, 200}, kSilver}, {{200, 374}, kWhite}, {{200, 375}, kBlack},
+                    {{200, 376}, kBlack}, {{200, 377}, kSilver}, {{499, 399}, kSilver}, {{200, 24}, kBlack},
+                    {{200, 25}, kWhite},  {{476, 376}, kBlack}, {{477, 377}, kSilver}, {{22, 200}, kSilver}}},
+        // Narrower than two bands: the inner outline runs from x = 24 back to
+        // x = W - 25 = 22, the outer one has the single column 23; nothing
+        // of the white inside is left.
+        {47, 120, {{{21, 60}, kSilver},  {{22, 60}, kBlack},   {{23, 60}, kBlack},  {{24, 60}, kBlack},
+                   {{25, 60}, kSilver},  {{22, 24}, kBlack},   {{24, 24}, kBlack},  {{22, 95}, kBlack},
+                   {{24, 95}, kBlack},   {{22, 23}, kSilver},  {{23, 23}, kBlack},  {{24, 23}, kSilver},
+                   {{22, 96}, kSilver},  {{23, 96}, kBlack},   {{24, 96}, kSilver}, {{23, 97}, kSilver}}},
+        {120, 47, {{{60, 21}, kSilver},  {{60, 22}, kBlack},   {{60, 23}, kBlack},  {{60, 24}, kBlack},
+                   {{60, 25}, kSilver},  {{24, 22}, kBlack},   {{24, 24}, kBlack},  {{95, 22}, kBlack},
+                   {{95, 24}, kBlack},   {{23, 22}, kSilver},  {{23, 23}, kBlack},  {{23, 24}, kSilver},
+                   {{96, 22}, kSilver},  {{96, 23}, kBlack},   {{96, 24}, kSilver}, {{97, 23}, kSilver}}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(edit.map.Pixels(c.x, c.y), c.colour) << c.x << ", " << c.y;
+    for (const auto& c : cases) {
+        MapEditState map;
+        map.map.LoadFromBytes(testing::greyFile(c.width, c.height, 255));
+        map.RestoreBorder();
+        for (const auto& [at, colour] : c.pixels)
+            EXPECT_EQ(map.map.Pixels(at.x, at.y), colour) << c.width << " x " << c.height << " at " << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(MapEdit, UndoTakesBackOneEditOnly)
@@ -226,6 +266,28 @@ TEST_F(MapEdit, UndoTakesBackOneEditOnly)
     EXPECT_TRUE(edit.UndoAvailable);
     edit.UndoLastEdit();
     EXPECT_FALSE(edit.UndoAvailable);
+}
+
+TEST_F(MapEdit, ImportantColoursAreZeroOnceTheMapIsEdited)
+{
+    // Every edit counts, also a press that draws nothing, and an undo does
+    // not bring the file's value back; a map only opened keeps it.
+    auto importantColours = [](const Picture& p) { return encodeBmp(p.content())[50]; };
+    auto file = testing::greyFile(100, 100, 255);
+    file[50] = 17;
+    edit.map.LoadFromBytes(file);
+    EXPECT_EQ(importantColours(edit.map), 17);
+
+    edit.ApplyPress(state, 300, 300);  // beyond the picture: nothing drawn
+    EXPECT_EQ(importantColours(edit.map), 0);
+    edit.UndoLastEdit();
+    EXPECT_EQ(importantColours(edit.map), 0);
+
+    MapEditState restored;
+    restored.map.LoadFromBytes(file);
+    restored.RestoreBorder();
+    restored.UndoLastEdit();
+    EXPECT_EQ(importantColours(restored.map), 0);
 }
 
 TEST_F(MapEdit, UndoCopyNeverShowsLaterDrawing)

@@ -11,10 +11,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace torvanel {
 namespace {
+
+using testing::BmpFile;
 
 Picture picture(int width, int height, int bits, std::vector<Rgb> table, std::uint8_t fill = 0)
 {
@@ -79,6 +83,11 @@ TEST(PictureDraw, ClipsAtEveryEdgeAndSkipsTheKey)
         {3, 2, ".....\n.....\n...#.\n...-+\n"},
         {-3, 0, ".....\n.....\n.....\n.....\n"},
         {5, 0, ".....\n.....\n.....\n.....\n"},
+        // Press points of a drag far outside the window reach Draw unchanged.
+        {INT_MAX, INT_MAX, ".....\n.....\n.....\n.....\n"},
+        {INT_MIN, INT_MIN, ".....\n.....\n.....\n.....\n"},
+        {INT_MAX - 1, 0, ".....\n.....\n.....\n.....\n"},
+        {0, INT_MIN + 1, ".....\n.....\n.....\n.....\n"},
     };
     for (const auto& c : cases) {
         Picture map = greyMap(5, 4);
@@ -239,6 +248,36 @@ TEST(PictureSurface, RectangleOutlinesWithThePen)
     EXPECT_EQ(rowsOf(map), "####-\n#####\n##..#\n-####\n");
 }
 
+TEST(PictureSurface, RectangleDrawsEachLineWhereItsFormulaPutsIt)
+{
+    // The columns x = left and x = right - 1 and the rows y = top and
+    // y = bottom - 1, each between the two limits in whichever order, also
+    // when the rectangle is one pixel wide, empty or inverted.
+    const struct {
+        const char* what;
+        int left, top, right, bottom;
+        bool solid;
+        const char* expected;
+    } cases[] = {
+        {"one column wide", 2, 0, 3, 4, false, "--#--\n--#--\n--#--\n--#--\n"},
+        {"no width: lines at x = 2 and x = 1", 2, 0, 2, 4, false, "-##--\n-##--\n-##--\n-##--\n"},
+        {"inverted", 3, 3, 1, 1, false, "####-\n#--#-\n#--#-\n####-\n"},
+        {"inverted with a solid brush: no inside", 3, 3, 1, 1, true, "####-\n#--#-\n#--#-\n####-\n"},
+        {"crossing the picture's edges", -1, 1, 3, 9, false, "-----\n###--\n--#--\n--#--\n"},
+        {"the ends of the int range", INT_MIN, INT_MIN, INT_MAX, INT_MAX, true, ".....\n.....\n.....\n.....\n"},
+        {"inverted ends of the int range", INT_MAX, INT_MAX, INT_MIN, INT_MIN, true, "-----\n-----\n-----\n-----\n"},
+    };
+    for (const auto& c : cases) {
+        Picture map = greyMap(5, 4, 192);
+        map.Pen.Color = kBlack;
+        map.Brush.SetStyle(BrushStyle::bsClear);
+        if (c.solid)
+            map.Brush.SetColor(kWhite);
+        map.Rectangle(c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(rowsOf(map), c.expected) << c.what;
+    }
+}
+
 TEST(PictureFloodFill, FillsTheAreaOfThatColourThroughEdgeNeighboursOnly)
 {
     Picture map = stamp({
@@ -284,6 +323,66 @@ TEST(PictureFloodFill, WholeLargePictureAndOtherFormats)
     direct.Brush.SetColor(kGrey);
     direct.FloodFill(0, 0, kWhite);
     EXPECT_EQ(direct.Pixels(2, 0), kGrey);
+}
+
+// Fills the picture from (0, 0) in the child process of a death test, under a
+// time limit, so that a fill that never ends fails its case rather than
+// hanging the run. The exit code tells whether every pixel came out as expected.
+[[noreturn]] void fillAndReport(const Bitmap& content, Rgb brush, Rgb replaced, Rgb expected)
+{
+    alarm(10);
+    Picture p;
+    p.setContent(content);
+    p.Brush.SetColor(brush);
+    p.FloodFill(0, 0, replaced);
+    for (int y = 0; y < p.Height(); ++y)
+        for (int x = 0; x < p.Width(); ++x)
+            if (p.Pixels(x, y) != expected)
+                std::_Exit(1);
+    std::_Exit(0);
+}
+
+TEST(PictureFloodFill, EndsForEveryFormatAndBrush)
+{
+    // A painted pixel must never match the colour being replaced, also where
+    // the brush's stored value shows that very colour.
+    auto filled = [](int bits, std::vector<Rgb> table, std::uint8_t byte) {
+        Bitmap b = Bitmap::make(3, 2, bits, std::move(table));
+        std::fill(b.pixels.begin(), b.pixels.end(), byte);
+        return b;
+    };
+    auto masked = [&](int bits, std::array<std::uint32_t, 3> masks, std::uint8_t byte) {
+        Bitmap b = filled(bits, {}, byte);
+        b.bitFields = true;
+        b.masks = masks;
+        return b;
+    };
+    const Bitmap hostileFile = decodeBmp(BmpFile{.width = 1, .height = 2, .bitsPerPixel = 16, .compression = 3,
+                                                 .masks = std::array<std::uint32_t, 3>{0x10000, 0x10000, 0x10000},
+                                                 .pixels = std::vector<std::uint8_t>(8, 0)}
+                                             .bytes());
+    Bitmap twoWhites = filled(8, {kWhite, kWhite, kBlack}, 0);
+    twoWhites.row(0)[1] = twoWhites.row(1)[0] = twoWhites.row(1)[2] = 1;
+    const Rgb red{255, 0, 0};
+    const struct {
+        const char* what;
+        Bitmap content;
+        Rgb brush, replaced, expected;
+    } cases[] = {
+        {"16 bits, every mask above bit 15 (the 1 x 2 file)", hostileFile, red, kBlack, kBlack},
+        {"16 bits, a mask across bit 15", masked(16, {0x1F800, 0x07E0, 0x001F}, 0), kWhite, kBlack, Rgb{125, 255, 255}},
+        {"16 bits 5-5-5", filled(16, {}, 0xFF), kGrey, kWhite, Rgb{132, 132, 132}},
+        {"32 bits, empty masks: every colour is black", masked(32, {0, 0, 0}, 0xFF), kWhite, kBlack, kBlack},
+        {"32 bits, masks in the top byte", masked(32, {0xFF000000, 0xFF0000, 0xFF00}, 0), kGrey, kBlack, kGrey},
+        {"24 bits", filled(24, {}, 0xFF), kGrey, kWhite, kGrey},
+        {"8 bits, the nearest entry is the colour replaced", filled(8, {kWhite, kBlack}, 0), kGrey, kWhite, kWhite},
+        {"8 bits, two entries of the colour replaced", twoWhites, kBlack, kWhite, kBlack},
+        {"4 bits", filled(4, testing::vga16Table(), 0xFF), kGrey, kWhite, kGrey},
+        {"1 bit, the brush rounds to the colour replaced", filled(1, {kBlack, kWhite}, 0xFF), kGrey, kWhite, kWhite},
+        {"1 bit", filled(1, {kBlack, kWhite}, 0xFF), kBlack, kWhite, kBlack},
+    };
+    for (const auto& c : cases)
+        EXPECT_EXIT(fillAndReport(c.content, c.brush, c.replaced, c.expected), ::testing::ExitedWithCode(0), "") << c.what;
 }
 
 TEST(PictureFloodFill, AgreesWithAPlainSearchOnRandomPictures)
@@ -400,6 +499,38 @@ TEST_F(PictureFiles, LoadKeepsTransparencyAndFailuresLeaveThePicture)
     Picture map = greyMap(2, 2);
     map.Draw(0, 0, p);
     EXPECT_EQ(rowsOf(map), "..\n..\n");
+}
+
+// Bytes this process has read from files so far, or nothing where the
+// system does not tell.
+std::optional<long long> bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return std::nullopt;
+}
+
+TEST_F(PictureFiles, LoadReadsOnlyWhatTheHeadersAskFor)
+{
+    // A 2 x 2 picture at the start of a 64 MiB file (sparse, so it costs no disk).
+    const auto path = write("lang.bmp", encodeBmp(greyMap(2, 2, 128).content()));
+    std::filesystem::resize_file(path, 64 << 20);
+    const auto before = bytesReadSoFar();
+    if (!before)
+        GTEST_SKIP() << "the system does not count the bytes a process reads";
+    Picture p;
+    p.LoadFromFile(path);
+    EXPECT_EQ(p.Pixels(1, 1), kGrey);
+    ASSERT_LT(*bytesReadSoFar() - *before, 1 << 20);
+
+    // A device that never ends fails at its first bytes (reached only once the
+    // file above was not read whole).
+    EXPECT_EQ(errorOf([&] { p.LoadFromFile("/dev/zero"); }), "Bitmap ist ungültig");
+    EXPECT_EQ(p.Width(), 2);
 }
 
 TEST_F(PictureFiles, EditedPictureWritesImportantColoursAsZero)

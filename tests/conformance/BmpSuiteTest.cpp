@@ -143,7 +143,10 @@ void expectWellFormedAndRoundTrips(const Bitmap& b)
     EXPECT_EQ(again.bitsPerPixel, b.bitsPerPixel);
     EXPECT_EQ(again.coreHeader, b.coreHeader);
     EXPECT_EQ(again.bottomUp, b.bottomUp);
-    EXPECT_EQ(again.colourTable, b.colourTable);
+    // A file may list more colours than its pixels can index; the 2^bits
+    // that they can are written back.
+    const std::size_t written = b.bitsPerPixel <= 8 ? std::min(b.colourTable.size(), std::size_t{1} << b.bitsPerPixel) : b.colourTable.size();
+    EXPECT_EQ(again.colourTable, std::vector<Rgb>(b.colourTable.begin(), b.colourTable.begin() + static_cast<std::ptrdiff_t>(written)));
     EXPECT_EQ(again.bitFields, b.bitFields);
     if (b.bitFields) {
         EXPECT_EQ(again.masks, b.masks);

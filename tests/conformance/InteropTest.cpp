@@ -278,6 +278,13 @@ const Ours kOurs[] = {
          b.coreHeader = true;
          return b;
      }},
+    {"colour_list_past_256_8bit",
+     [] {
+         // As read from a file that lists 300 colours: written with the 256 that a pixel can index.
+         std::vector<Rgb> table = greyTable();
+         table.resize(300, {255, 0, 0});
+         return filled(Bitmap::make(kWidth, kHeight, 8, table), [](int x, int y) { return static_cast<std::uint32_t>(x * 37 + y * 11) % 256; });
+     }},
     {"bitfields_16bit_565",
      [] {
          Bitmap b = Bitmap::make(kWidth, kHeight, 16);
