@@ -1,0 +1,164 @@
+"""Drives the real editor on a virtual screen, as a user would.
+
+Each test gets an Xvfb of its own (a free display number chosen by the
+server), starts the editor there and talks to it only through xdotool keys
+and clicks, screenshots, the clipboard and the files it writes. Every wait
+polls for what it waits for and gives up after a deadline.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+
+SKIP = 77  # ctest's code for a skipped test
+TOOLS = ("Xvfb", "xdotool", "import", "xclip")
+
+
+def require_tools():
+    missing = [t for t in TOOLS if shutil.which(t) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        sys.exit(SKIP)
+
+
+def wait_for(what, condition, timeout=20.0, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class Screen:
+    """An Xvfb server of its own, 1280 x 900 in full colour."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        self.env.pop("QT_SCALE_FACTOR", None)
+
+    def run(self, *args, check=True):
+        return subprocess.run(list(args), env=self.env, check=check, capture_output=True, text=True,
+                              timeout=30).stdout
+
+    def xdotool(self, *args):
+        return self.run("xdotool", *[str(a) for a in args])
+
+    def screenshot(self):
+        png = subprocess.run(["import", "-window", "root", "png:-"], env=self.env, check=True,
+                             capture_output=True, timeout=30).stdout
+        path = tempfile.mktemp(suffix=".png")
+        with open(path, "wb") as f:
+            f.write(png)
+        image = Image.open(path).convert("RGB")
+        image.load()
+        os.unlink(path)
+        return image
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+
+class Editor:
+    """The editor running on a screen."""
+
+    FRAME = "Torvanel - Editor"
+    CLIENT_HEIGHT = 526  # the frame's client area below the menu bar
+
+    def __init__(self, screen, executable, *args, cwd=None):
+        self.screen = screen
+        self.process = subprocess.Popen([executable, *args], env=screen.env, cwd=cwd,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.window = self.find_window(self.FRAME)
+        screen.xdotool("windowfocus", "--sync", self.window)
+
+    def find_window(self, name, timeout=20.0):
+        def search():
+            out = self.screen.run("xdotool", "search", "--onlyvisible", "--name", "^" + name + "$", check=False)
+            ids = out.split()
+            return ids[0] if ids else None
+        return wait_for("window " + name, search, timeout)
+
+    def geometry(self):
+        """Position and size of the frame on the screen."""
+        out = self.screen.xdotool("getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=") for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def tool_button(self, index):
+        """The screen point at the middle of tool-bar button `index` (0 = Goblin)."""
+        x, y, _, height = self.geometry()
+        menu_height = height - self.CLIENT_HEIGHT
+        left = [0, 39, 78, 117, 156, 195, 234, 273, 320, 359][index]
+        return x + left + 19, y + menu_height + 2 + 19
+
+    def key(self, *keys):
+        self.screen.xdotool("key", "--clearmodifiers", *keys)
+
+    def click(self, point, button=1):
+        self.screen.xdotool("mousemove", "--sync", point[0], point[1])
+        self.screen.xdotool("click", button)
+
+    def move(self, point):
+        self.screen.xdotool("mousemove", "--sync", point[0], point[1])
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=10)
+
+
+def find_board(image):
+    """The screen position of the map picture's top-left pixel: the only
+    place where the board's border corner appears (silver band, black lines
+    at 23 and 24, square (0, 0) starting white at 25)."""
+    width, height = image.size
+    pixels = image.load()
+    silver, black, white = (192, 192, 192), (0, 0, 0), (255, 255, 255)
+
+    def corner_at(x, y):
+        if x + 26 >= width or y + 26 >= height:
+            return False
+        for d in range(0, 23):
+            if pixels[x + d, y] != silver or pixels[x, y + d] != silver or pixels[x + d, y + d] != silver:
+                return False
+        return (pixels[x + 23, y + 23] == black and pixels[x + 24, y + 24] == black
+                and pixels[x + 23, y + 40] == black and pixels[x + 40, y + 24] == black
+                and pixels[x + 25, y + 25] == white and pixels[x + 22, y + 22] == silver
+                and (x == 0 or pixels[x - 1, y] != silver) and (y == 0 or pixels[x, y - 1] != silver))
+
+    for y in range(height):
+        for x in range(width):
+            if pixels[x, y] == silver and corner_at(x, y):
+                return x, y
+    return None
+
+
+def piece(artwork_dir, name):
+    """A built-in piece as (width, height, pixel lookup with None for key blue)."""
+    image = Image.open(os.path.join(artwork_dir, "pictures", name + ".bmp")).convert("RGB")
+    pixels = image.load()
+    return image.size, lambda x, y: None if pixels[x, y] == (0, 0, 255) else pixels[x, y]
+
+
+def region(image, left, top, width, height):
+    pixels = image.load()
+    return [[pixels[left + x, top + y] for x in range(width)] for y in range(height)]
