@@ -11,23 +11,30 @@
 
 namespace torvanel {
 
-int runEditor(int argc, char* argv[])
+EditorProgram::EditorProgram(QApplication& app)
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setWindowIcon(applicationIcon());
     installGermanTexts(app);
 
     EditorState& state = EditorState::instance();
-    TForm1 frame(state);
+    frame_ = std::make_unique<TForm1>(state);
     // Both live for the whole run, hidden between showings; neither keeps
     // the program running once the frame has closed.
-    auto* about = new TForm3(&frame, state);
-    auto* overlay = new TForm4(&frame, state);
+    auto* about = new TForm3(frame_.get(), state);
+    auto* overlay = new TForm4(frame_.get(), state);
     for (QWidget* w : {static_cast<QWidget*>(about), static_cast<QWidget*>(overlay)})
         w->setAttribute(Qt::WA_QuitOnClose, false);
-    frame.setAuxiliaryWindows(about, overlay);
-    frame.show();
+    frame_->setAuxiliaryWindows(about, overlay);
+    frame_->show();
+}
+
+EditorProgram::~EditorProgram() = default;
+
+int runEditor(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    EditorProgram program(app);
     return QApplication::exec();
 }
 

@@ -1,10 +1,29 @@
 #pragma once
 
+#include <memory>
+
+class QApplication;
+
 namespace torvanel {
 
-// Starts the editor: the application with its title, the main frame, the
-// About and overlay windows hidden, then the event loop until the frame
-// closes. Returns the program's exit code.
+class TForm1;
+
+// The editor's start-up on an application that exists: its title and icon,
+// Qt's German texts, the main frame, then the About and overlay windows,
+// hidden. The frame is shown; the event loop is the caller's.
+class EditorProgram {
+public:
+    explicit EditorProgram(QApplication& app);
+    ~EditorProgram();
+
+    TForm1& frame() { return *frame_; }
+
+private:
+    std::unique_ptr<TForm1> frame_;
+};
+
+// Starts the editor and runs the event loop until the frame closes. Returns
+// the program's exit code.
 int runEditor(int argc, char* argv[]);
 
 }  // namespace torvanel
