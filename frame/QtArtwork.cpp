@@ -6,6 +6,7 @@
 #include <QBitmap>
 #include <QPixmap>
 
+#include <array>
 #include <string>
 
 namespace torvanel {
@@ -34,16 +35,38 @@ Picture builtInPicture(const std::string& path)
 
 QImage toQImage(const Picture& picture, bool seeThrough)
 {
-    QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
+    const Bitmap& b = picture.content();
+    QImage image(b.width, b.height, QImage::Format_ARGB32);
+    if (b.empty())
+        return image;
     std::optional<Rgb> key;
-    if (seeThrough && picture.Transparent && picture.Height() > 0)
+    if (seeThrough && picture.Transparent)
         key = picture.TransparentMode == TransparencyKind::tmFixed ? picture.TransparentColor
-                                                                   : *picture.Pixels(0, picture.Height() - 1);
-    for (int y = 0; y < picture.Height(); ++y) {
+                                                                   : *picture.Pixels(0, b.height - 1);
+    const PixelCodec codec(b);
+    auto shown = [&](Rgb c) { return key && c == *key ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b); };
+    // Indexed pictures, all of the built-in art, go through their table once.
+    std::array<QRgb, 256> lookup{};
+    if (b.indexed())
+        for (std::uint32_t i = 0; i < (1u << b.bitsPerPixel); ++i)
+            lookup[i] = shown(codec.colourOf(i));
+    for (int y = 0; y < b.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.Width(); ++x) {
-            const Rgb c = *picture.Pixels(x, y);
-            line[x] = key && c == *key ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b);
+        const std::uint8_t* row = b.row(y);
+        switch (b.bitsPerPixel) {
+        case 8:
+            for (int x = 0; x < b.width; ++x)
+                line[x] = lookup[row[x]];
+            break;
+        case 4:
+            for (int x = 0; x < b.width; ++x)
+                line[x] = lookup[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
+            break;
+        default:
+            for (int x = 0; x < b.width; ++x) {
+                const std::uint32_t native = codec.native(b, x, y);
+                line[x] = b.indexed() ? lookup[native] : shown(codec.colourOf(native));
+            }
         }
     }
     return image;

@@ -4,6 +4,7 @@
 #include "MenuMerge.h"
 #include "ModeTextStatusBar.h"
 #include "OverlayWindow.h"
+#include "PictureDialogs.h"
 #include "PiecePalette.h"
 #include "PreviewFlag.h"
 #include "QtArtwork.h"
@@ -12,11 +13,15 @@
 #include "WindowArrangement.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,21 +64,35 @@ constexpr std::array kMenus{
 // same 8 points.
 QFont frameFont()
 {
-    const QString classic = QStringLiteral("MS Sans Serif");
-    QFont font = QFontDatabase::families().contains(classic) ? QFont(classic)
-                                                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    if (!QFontInfo(font).exactMatch())
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(8);
     return font;
 }
 
+// The map files among dropped items: local files named *.bmp.
+QStringList droppedMapFiles(const QMimeData& data)
+{
+    QStringList paths;
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+            paths.append(url.toLocalFile());
+    return paths;
+}
+
 }  // namespace
 
-TForm1::TForm1(EditorState& state, QWidget* parent) : QMainWindow(parent), state_(state)
+TForm1::TForm1(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent), state_(state),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<PictureDialogs>()),
+      OpenPictureDialog1(dialogs_->makeOpenPictureDialog())
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
     setFont(frameFont());
     setBackgroundRole(QPalette::Button);
+    setAcceptDrops(true);
 
     StatusBar1 = new ModeTextStatusBar(this);
     setStatusBar(StatusBar1);
@@ -156,7 +175,7 @@ void TForm1::showEvent(QShowEvent* event)
 
 TForm2* TForm1::CreateMapWindow()
 {
-    auto* window = new TForm2(MapWindowContext{state_, hover_, cursors_, *this});
+    auto* window = new TForm2(MapWindowContext{state_, hover_, cursors_, *this, *dialogs_});
     connect(window, &TForm2::closing, this, &TForm1::mapWindowClosing);
     mapWindows_.insert(mapWindows_.begin(), window);
     mdiArea_->addSubWindow(window);
@@ -169,8 +188,38 @@ TForm2* TForm1::CreateMapWindow()
 
 void TForm1::Neu1Click() { CreateMapWindow(); }
 
-// Opening map files comes with the file commands.
-void TForm1::ffnen1Click() {}
+void TForm1::ffnen1Click()
+{
+    const QString path = OpenPictureDialog1->choose(this);
+    if (!path.isEmpty())
+        openInNewWindow(path);
+}
+
+// The window comes first and stays, blank and "New*", when the read fails.
+void TForm1::openInNewWindow(const QString& path) { CreateMapWindow()->LoadMapFile(path); }
+
+void TForm1::openMapFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        runReportingErrors(this, [&] { openInNewWindow(path); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedMapFiles(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = droppedMapFiles(*event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: an error box must not hold up the
+    // program the files came from.
+    QTimer::singleShot(0, this, [this, paths] { openMapFiles(paths); });
+}
 
 void TForm1::Beenden1Click() { close(); }
 

@@ -1,0 +1,81 @@
+// One start of the editor ("editor"), or of a bare Qt window of the same
+// kind ("bare", "text"), that quits as soon as its window is shown and the
+// event queue has run dry.
+// The window benchmark times whole processes of this program. With
+// "memory", it opens twenty maps, edits each once and prints the resident
+// memory they added, per map: in a fresh process, so that no memory freed
+// before is reused and hides what the maps take.
+
+#include "Startup.h"
+#include "MapLayers.h"
+#include "TForm1.h"
+#include "TForm2.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+long residentBytes()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+int measureMapMemory(QApplication& app)
+{
+    torvanel::EditorProgram program(app);
+    QCoreApplication::processEvents();
+    const long before = residentBytes();
+    constexpr int kMaps = 20;
+    for (int i = 0; i < kMaps; ++i) {
+        torvanel::TForm2* map = program.frame().CreateMapWindow();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(map->previewLayer(), &press);
+        QCoreApplication::processEvents();
+    }
+    std::printf("%ld\n", (residentBytes() - before) / kMaps);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const char* mode = argc > 1 ? argv[1] : "";
+    const bool editor = std::strcmp(mode, "editor") == 0;
+    QApplication app(argc, argv);
+    if (std::strcmp(mode, "memory") == 0)
+        return measureMapMemory(app);
+    std::unique_ptr<torvanel::EditorProgram> program;
+    std::unique_ptr<QMainWindow> bare;
+    if (editor) {
+        program = std::make_unique<torvanel::EditorProgram>(app);
+    } else {
+        bare = std::make_unique<QMainWindow>();
+        bare->setCentralWidget(new QMdiArea);
+        // With "text", the bare window shows a menu bar, so that it pays for
+        // starting the font system as every window with text does.
+        if (std::strcmp(mode, "text") == 0)
+            for (const char* title : {"Karte", "Overlay", "Fenster", "Info"})
+                bare->menuBar()->addMenu(QString::fromUtf8(title));
+        bare->resize(789, 526);
+        bare->show();
+    }
+    // A zero timer fires once every event before it has been handled: the
+    // window has been laid out and painted.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,144 @@
+// The windows' own costs, each beside the floor it is judged against in the
+// same run: start-up beside a bare Qt main window with an MDI area, a hover
+// movement into a new square and a press beside one drawing of the whole map
+// picture, and the memory a map window takes.
+
+#include "MapLayers.h"
+#include "PictureImage.h"
+#include "TForm1.h"
+#include "TForm2.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace torvanel;
+
+void startProcess(benchmark::State& state, const char* mode)
+{
+    char* argv[] = {const_cast<char*>(STARTUP_PROBE), const_cast<char*>(mode), nullptr};
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, STARTUP_PROBE, nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("cannot start the probe");
+            return;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+    }
+}
+void StartBareMainWindow(benchmark::State& state) { startProcess(state, "bare"); }
+void StartBareMainWindowWithMenus(benchmark::State& state) { startProcess(state, "text"); }
+void StartEditor(benchmark::State& state) { startProcess(state, "editor"); }
+BENCHMARK(StartBareMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(StartBareMainWindowWithMenus)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(StartEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// A frame with one map window, shown on the offscreen screen.
+struct OneMap {
+    EditorState editorState;
+    TForm1 frame{editorState};
+    TForm2* map = nullptr;
+    OneMap()
+    {
+        frame.show();
+        frame.Neu1Click();
+        map = frame.mapWindows().front();
+        map->showMaximized();
+        QCoreApplication::processEvents();
+    }
+    void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // What the user sees follows: pending repaints are carried out.
+    static void repaintNow() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+};
+
+void DrawWholeMapPicture(benchmark::State& state)
+{
+    MapEditState edit;
+    const QImage map = displayImage(edit.map.content());
+    QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, map);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(DrawWholeMapPicture)->Unit(benchmark::kMicrosecond);
+
+void HoverIntoNewSquare(benchmark::State& state)
+{
+    OneMap window;
+    PreviewLayer* layer = window.map->previewLayer();
+    int column = 0;
+    for (auto _ : state) {
+        column = (column + 1) % 10;
+        window.send(layer, QEvent::MouseMove, QPoint(24 + 32 * column + 10, 120), Qt::NoButton);
+        OneMap::repaintNow();
+    }
+}
+BENCHMARK(HoverIntoNewSquare)->Unit(benchmark::kMicrosecond);
+
+void PressOnMap(benchmark::State& state)
+{
+    OneMap window;
+    PreviewLayer* layer = window.map->previewLayer();
+    int column = 0;
+    for (auto _ : state) {
+        column = (column + 1) % 10;
+        const QPoint at(24 + 32 * column + 10, 120);
+        window.send(layer, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        window.send(layer, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        OneMap::repaintNow();
+    }
+}
+BENCHMARK(PressOnMap)->Unit(benchmark::kMicrosecond);
+
+// Resident memory per map window: twenty maps, each after one edit, beside
+// the frame alone, measured by a fresh process of the probe.
+void MemoryPerMapWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        FILE* probe = popen(STARTUP_PROBE " memory", "r");
+        long bytes = -1;
+        if (!probe || std::fscanf(probe, "%ld", &bytes) != 1) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+        pclose(probe);
+        state.counters["bytes_per_map"] = static_cast<double>(bytes);
+    }
+}
+BENCHMARK(MemoryPerMapWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
