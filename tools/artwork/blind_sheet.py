@@ -36,7 +36,9 @@ GAP = 10
 LABEL = 22
 PAGE_WIDTH = 1180
 PAGE_HEIGHT = 940
-SHUFFLE_SEED = 12
+# Each round of the blind check takes a new seed, so that a reader who has
+# seen an earlier sheet cannot go by the places of the drawings.
+SHUFFLE_SEED = 13
 
 # name shown, how it is placed on the board, description for the reader.
 # Placement: 'square' one pixel inside its squares; 'edge' upright across
@@ -53,8 +55,8 @@ FAMILIES = [
     ('CHAOSKRIEGER', 'square', 'warrior in a closed, horned helmet'),
     ('GARGOYLE', 'square', 'stone gargoyle face with horns'),
     ('OGRE', 'square', 'ogre face, bare head'),
-    ('OFF', 'square', 'ogre face with a helmet'),
-    ('OB', 'square', 'ogre face with a crested helmet'),
+    ('OFF', 'square', 'ogre face with a plain helmet'),
+    ('OB', 'square', 'ogre face with a plumed helmet, nose guard and cheek plates'),
     ('HE', 'square', 'ogre face with a crown'),
     ('ALTAR', 'square', 'altar with candles on a stepped dais'),
     ('ALCHEMIE', 'square', "alchemist's bench with flasks"),

@@ -404,37 +404,39 @@ def regal():
 
 
 def _door(c, x0, x1, hinge_left):
-    """A panelled cupboard door; the handle sits on the side away from the hinge."""
-    _box(c, x0, 5, x1, 25)
-    c.rect(x0 + 3, 8, x1 - 3, 22, G)                 # the sunk panel
-    c.fill_rect(x0 + 4, 9, x1 - 4, 21, S)
-    c.hline(x0 + 4, x1 - 4, 9, W)
-    c.vline(x0 + 4, 9, 21, W)
-    _grain(c, x0 + 1, 6, x1 - 1, 7, seed=x0, gap=16, colour=S)
-    hx = x1 - 6 if hinge_left else x0 + 6
-    c.ellipse(hx - 2, 12, hx + 2, 18, outline=K, fill=W)   # a ring pull on its plate
-    c.fill_rect(hx - 1, 14, hx + 1, 16, G)
+    """A panelled cupboard door; the knob sits on the side away from the hinge."""
+    _box(c, x0, 11, x1, 25)
+    c.rect(x0 + 3, 13, x1 - 3, 23, G)                # the sunk panel
+    c.fill_rect(x0 + 4, 14, x1 - 4, 22, S)
+    c.hline(x0 + 4, x1 - 4, 14, W)
+    c.vline(x0 + 4, 14, 22, W)
+    hx = x1 - 2 if hinge_left else x0 + 1
+    c.fill_rect(hx, 16, hx + 1, 19, K)
     hinge = x0 if hinge_left else x1
-    for y in (8, 21):
-        c.vline(hinge, y, y + 2, G)
+    for y in (13, 22):
+        c.vline(hinge, y, y + 1, G)
 
 
 def schrank():
+    """A cupboard against the wall, seen from above and in front: its top
+    running back to the wall, the cornice along its front edge, the sides
+    in shade, and two panelled doors under the cornice."""
     c = _blank(94, 30)
     _wall_case(c)
-    c.fill_rect(2, 4, 91, 4, G)                      # shadow under the cornice
-    c.vline(2, 4, 27, S)
-    c.vline(91, 4, 27, S)
-    _door(c, 4, 46, hinge_left=True)
-    _door(c, 47, 89, hinge_left=False)
-    c.vline(46, 5, 25, K)
-    c.vline(47, 5, 25, K)
-    # the plinth along the front, with a keyhole plate between the doors
-    c.hline(2, 91, 26, K)
-    c.hline(3, 90, 27, S)
-    c.fill_rect(45, 11, 48, 19, K)
-    c.fill_rect(46, 13, 47, 14, W)                   # keyhole
-    c.fill_rect(46, 15, 47, 16, G)
+    c.fill_rect(2, 4, 91, 8, S)                      # the top, back to the wall
+    c.hline(2, 91, 4, G)                             # shadow of the wall on it
+    c.hline(1, 92, 9, K)                             # the cornice
+    c.hline(2, 91, 10, G)
+    for x, tone in ((2, S), (3, G), (90, G), (91, S)):
+        c.vline(x, 11, 25, tone)                     # the sides in shade
+    c.vline(4, 10, 25, K)
+    c.vline(89, 10, 25, K)
+    _door(c, 5, 46, hinge_left=True)
+    _door(c, 47, 88, hinge_left=False)
+    c.hline(2, 91, 26, K)                            # the plinth
+    c.hline(3, 90, 27, G)
+    for x in (3, 88):
+        c.fill_rect(x, 26, x + 2, 28, K)             # feet
     return c
 
 
@@ -621,40 +623,6 @@ def waffen():
 
 # --- 30 x 30 -----------------------------------------------------------------
 
-TRUHE = '''
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-~~~~~~~~###~~~~~~~~###~~~~~~~~
-~~##########################~~
-~~#++...#-#........#-#...++#~~
-~~#+....#+#........#+#....+#~~
-~~#.-...#-#..--....#-#...-.#~~
-~~#+++++#-#++++++++#-#+++++#~~
-~~#.....#-#........#-#.....#~~
-~~#..-..#-#.....--.#-#..-..#~~
-~~#.....#+#........#+#.....#~~
-~~#+++++#-#++++++++#-#+++++#~~
-~~#.....#-#........#-#.....#~~
-~~#-....#-#...-....#-#....-#~~
-~~#.....#-#........#-#.....#~~
-~~#+++++#-#++++++++#-#+++++#~~
-~~#.....#-#.######.#-#.....#~~
-~~#+....#+#.#----#.#+#....+#~~
-~~#+.-..#-#.#-##-#.#-#.-..+#~~
-~~#++...#-#.#-##-#.#-#...++#~~
-~~#-----#-#-#----#-#-#-----#~~
-~~###########----###########~~
-~~~~~~~~~~~~######~~~~~~~~~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-'''
-
-
 def thron():
     """A throne from above: a cushioned seat between two armrests, and
     the high back behind it, its top carved into a crown and its shadow
@@ -686,7 +654,32 @@ def thron():
 
 
 def truhe():
-    return Canvas.from_text(TRUHE)
+    """A chest from above: a square-cornered box, the planked lid inside
+    its rim, the lid's crown lit and its front and back edges falling
+    away, two iron bands over it ending in the hinges on the back edge,
+    iron caps on the corners and the hasp with its lock hanging over the
+    front edge."""
+    c = _blank(30, 30)
+    _box(c, 2, 6, 27, 24, fill=S)                      # the box, its rim showing
+    _box(c, 4, 8, 25, 22)                              # the lid
+    for y in (13, 17):
+        c.hline(5, 24, y, G)                           # seams between the planks
+    c.hline(5, 24, 9, S)
+    c.hline(5, 24, 21, G)
+    for x0 in (8, 19):                                 # iron bands over the lid
+        c.fill_rect(x0, 6, x0 + 1, 24, G)
+        c.vline(x0 - 1, 6, 24, K)
+        c.vline(x0 + 2, 6, 24, K)
+        c.fill_rect(x0 - 1, 4, x0 + 2, 5, K)           # the hinge behind
+    for x in (2, 24):                                  # caps on the corners
+        for y in (6, 21):
+            c.fill_rect(x, y, x + 3, y + 3, K)
+            c.set(x + 1 if x == 2 else x + 2, y + 1 if y == 6 else y + 2, S)
+    c.fill_rect(12, 20, 17, 27, K)                     # the hasp over the front edge
+    c.fill_rect(13, 21, 16, 23, S)
+    c.vline(14, 25, 26, W)
+    c.vline(15, 25, 26, W)
+    return c
 
 
 def pictures():

@@ -82,26 +82,24 @@ def disc():
 
 
 def face_goblin(c):
-    ring(c, 9, 5, 22, 28, BLACK)
-    # Long pointed ears.
-    poly2(c, [(9, 11), (3, 8), (4, 13), (9, 17)], BLACK)
-    poly2(c, [(22, 11), (28, 8), (27, 13), (22, 17)], BLACK)
-    c.line(5, 10, 8, 13, BLACK)
-    c.line(26, 10, 23, 13, BLACK)
+    ring(c, 7, 3, 24, 28, BLACK)
+    # Long pointed ears sticking out sideways.
+    poly2(c, [(8, 10), (1, 7), (8, 16)], BLACK)
+    poly2(c, [(23, 10), (30, 7), (23, 16)], BLACK)
+    c.line(4, 9, 7, 12, BLACK)
+    c.line(27, 9, 24, 12, BLACK)
     # Mean slanted eyes under sharp brows.
-    line2(c, 11, 10, 14, 12, BLACK)
-    line2(c, 20, 10, 17, 12, BLACK)
-    block(c, 12, 14, 13, 15, BLACK)
-    block(c, 18, 14, 19, 15, BLACK)
-    # A long hooked nose.
-    poly2(c, [(15, 13), (14, 19), (17, 20)], BLACK, 1)
-    c.line(16, 13, 15, 19, BLACK)
-    # A wide grin full of pointed teeth.
-    poly2(c, [(10, 21), (12, 24), (15, 25), (16, 25), (19, 24), (21, 21)], BLACK)
-    c.hline(11, 20, 21, BLACK)
-    for x in (12, 14, 16, 18):
-        c.set(x + 1, 22, BLACK)
-        c.set(x + 1, 23, BLACK)
+    c.line(10, 8, 14, 10, BLACK)
+    c.line(21, 8, 17, 10, BLACK)
+    block(c, 11, 12, 13, 13, BLACK)
+    block(c, 18, 12, 20, 13, BLACK)
+    # A big bulbous nose.
+    poly2(c, [(15, 11), (13, 17), (18, 17), (16, 11)], BLACK, 1)
+    # A wide grin from cheek to cheek, a zigzag of teeth between the lips.
+    poly2(c, [(8, 18), (10, 20), (21, 20), (23, 18)], BLACK, 1)
+    poly2(c, [(8, 18), (10, 22), (12, 24), (19, 24), (21, 22), (23, 18)], BLACK, 1)
+    poly2(c, [(10, 20), (11, 23), (13, 20), (14, 23), (15, 20), (16, 20), (17, 23), (18, 20),
+              (20, 23), (21, 20)], BLACK, 1)
 
 
 def face_ork(c):

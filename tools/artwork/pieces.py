@@ -7,10 +7,10 @@ door part straddles that line wherever the turned views are placed.
 
 import math
 
-from canvas import Canvas, K, S, G, B, W, FONT5X7
-from shapes import (FLAME_LAYERS, CRYPT_STEPS, HIDDEN_DOOR, LETTER_S, WALL, arch_joints,
-                    door_dashes, in_arch, in_opening, slab_blocks, spear_points,
-                    wall_joints, walling_joints)
+from canvas import Canvas, K, S, G, B, W
+from shapes import (FLAME_LAYERS, CRYPT_SKULL, CRYPT_SKULL_AT, CRYPT_STEPS, HIDDEN_DOOR,
+                    LETTER_S, WALL, arch_joints, door_dashes, in_arch, in_opening, slab_blocks,
+                    spear_points, wall_joints, walling_joints)
 
 
 def _glyphs(glyph_maps):
@@ -495,22 +495,22 @@ def wooden_door():
 
 def iron_door():
     """Double door of dark wood held by iron bands; the leaves meet on the
-    grid line."""
+    grid line, each with its own bands, and a dark gap between them."""
     c = Canvas(18, 30, G)
     c.rect(0, 0, 17, 29, K)
-    c.vline(8, 1, 28, K)
-    c.vline(9, 1, 28, S)
-    for x in (4, 13):
-        c.vline(x, 1, 28, K)
-    c.vline(1, 1, 28, S)
-    c.vline(10, 1, 28, S)
-    # Three iron bands with rivets.
-    for y in (3, 13, 24):
-        c.fill_rect(1, y, 16, y + 2, K)
-        for x in (2, 6, 11, 15):
-            c.set(x, y + 1, S)
-    # A ring on each leaf, beside the meeting line.
-    for x in (5, 10):
+    for x0, x1 in ((1, 7), (10, 16)):
+        c.vline(x0, 1, 28, S)                          # lit edge of each leaf
+        c.vline((x0 + x1) // 2 + 1, 1, 28, K)          # the seam between its planks
+        # Three iron bands with rivets, stopping at the leaf's edge.
+        for y in (3, 13, 24):
+            c.fill_rect(x0, y, x1, y + 2, K)
+            for x in (x0 + 1, x1 - 1):
+                c.set(x, y + 1, S)
+    c.fill_rect(8, 1, 9, 28, K)                        # the gap where they meet
+    c.vline(7, 1, 28, W)
+    c.vline(10, 1, 28, W)
+    # A ring on each leaf, beside the gap.
+    for x in (4, 11):
         c.rect(x, 17, x + 2, 20, K)
         c.set(x + 1, 18, W)
         c.set(x + 1, 19, W)
@@ -774,37 +774,38 @@ def number(n):
     return c
 
 
-# The iron ring of the trap door, lying flat on the planks.
-RING = [
-    '~~~####~~~',
-    '~##----##~',
-    '#--####--#',
-    '#-#~~~~#-#',
-    '#-#~~~~#-#',
-    '#-#~~~~#-#',
-    '#-#~~~~#-#',
-    '#--####--#',
-    '~##----##~',
-    '~~~####~~~',
-]
-
-
 def trapdoor():
-    """A hatch of grey planks lying flush in its frame, hinged on the left,
-    with a ring to lift it by on the opening side."""
-    c = Canvas(30, 30, B)
-    c.fill_rect(1, 1, 28, 28, S)
-    c.rect(1, 1, 28, 28, K)
-    c.fill_rect(4, 4, 25, 25, G)
-    c.rect(3, 3, 26, 26, K)
-    for y in (8, 13, 18, 23):
-        c.hline(4, 25, y, K)
-        c.hline(4, 25, y - 4, S)
-    for y in (5, 20):
-        c.fill_rect(2, y, 6, y + 4, K)                 # hinge knuckles
-        c.vline(4, y + 1, y + 3, S)
-    c.blit(Canvas.from_text('\n'.join(RING)), 15, 10)
-    c.fill_rect(12, 14, 15, 15, K)                     # the staple holding the ring
+    """A hatch of planks lying flush in the floor, hinged on the left: the
+    flagstones run up to a narrow frame, a dark gap goes round the hatch
+    (deepest where the frame casts its shadow), two hinge straps come
+    from the left and an iron ring lies flat on the planks, the planks
+    showing through it."""
+    c = Canvas(30, 30, W)
+    # Joints of the floor around the frame.
+    for a in (8, 21):
+        for b in (0, 1, 2, 27, 28, 29):
+            c.set(a, b, S)
+            c.set(b, a, S)
+    c.rect(3, 3, 26, 26, G)
+    # The gap round the hatch, two pixels deep under the top and left edges.
+    c.fill_rect(4, 4, 25, 25, K)
+    # Planks across the hinges, lit on their left edge, grey seams between.
+    c.fill_rect(6, 6, 24, 24, S)
+    for x in (10, 15, 20):
+        c.vline(x, 6, 24, G)
+    for x in (6, 11, 16, 21):
+        c.vline(x, 6, 24, W)
+    # Hinge straps from the left edge.
+    for y in (9, 20):
+        c.hline(4, 11, y, K)
+        c.set(5, y - 1, K)
+        c.set(5, y + 1, K)
+    # The iron ring lying on the planks, its shadow beside it.
+    c.ellipse(12, 10, 21, 19, outline=K)
+    for x, y in ((22, 14), (22, 15), (22, 16), (21, 17), (21, 18), (20, 19), (19, 20),
+                 (18, 20), (17, 20), (16, 20)):
+        c.set(x, y, G)
+    key_corners(c)
     return c
 
 
@@ -866,26 +867,27 @@ def forge():
 
 
 def tomb():
+    """A tomb slab seen from above, carved so that it reads the same in
+    every turn: a border groove all round and a ringed cross with equal
+    arms at its middle."""
     c = Canvas(30, 62, B)
-    # Slab with a rounded head end.
-    round_rect(c, 1, 1, 28, 60, 7, K, S)
-    round_rect(c, 4, 4, 25, 57, 5, G, W)
-    # Carved cross.
-    c.fill_rect(13, 8, 16, 33, G)
-    c.fill_rect(7, 14, 22, 17, G)
-    c.rect(13, 8, 16, 33, K)
-    c.rect(7, 14, 22, 17, K)
-    c.fill_rect(14, 9, 15, 32, S)
-    c.fill_rect(8, 15, 21, 16, S)
-    c.vline(13, 14, 17, G)
-    c.vline(16, 14, 17, G)
-    c.hline(13, 16, 14, S)
-    c.hline(13, 16, 17, S)
-    c.fill_rect(14, 14, 15, 17, S)
-    # Inscription.
-    c.text(7, 38, 'RIP', K, FONT5X7)
-    for y, x0, x1 in ((48, 8, 21), (51, 10, 19), (54, 12, 17)):
-        c.hline(x0, x1, y, G)
+    round_rect(c, 1, 1, 28, 60, 3, K, S)
+    # The bevel of the slab's edge, lit from the upper left.
+    for y in range(2, 60):
+        for x in range(2, 28):
+            if c.get(x, y) == S and (x < 4 or y < 4 or x > 25 or y > 57):
+                lit = (x < 4 and y <= 57) or (y < 4 and x <= 25)
+                c.set(x, y, W if lit else G)
+    round_rect(c, 4, 4, 25, 57, 2, G)
+    round_rect(c, 5, 5, 24, 56, 2, W, W)
+
+    def ringed_cross(x, y):
+        dx, dy = abs(x - 14.5), abs(y - 30.5)
+        ring = 6.6 <= math.hypot(dx, dy) <= 8.3
+        return (dx <= 10.5 and dy <= 2.5) or (dy <= 10.5 and dx <= 2.5) or ring
+    region(c, ringed_cross, K, G, 4, 17, 25, 44)
+    region(c, lambda x, y: abs(x - 14.5) <= 1.5 and abs(y - 30.5) <= 9.5
+           or abs(x - 14.5) <= 9.5 and abs(y - 30.5) <= 1.5, None, S, 4, 17, 25, 44)
     return c
 
 
@@ -983,37 +985,41 @@ AXE_BLADE = [
 
 
 def axe(filled):
+    """The double axe either as a solid black silhouette, only its ground
+    edges gleaming, or as a bare outline, white all through."""
     c = Canvas(30, 30, W)
+    ink = K if filled else W
 
     def blade(x, y):
         if y > 14:
             y = 29 - y
         return 0 <= x < 30 and 0 <= y < len(AXE_BLADE) and AXE_BLADE[y][x] == '#'
 
-    region(c, blade, K, K if filled else W)
-    # The ground edge: a line one pixel inside the cutting arc.
-    bevel = [(x, 1) for x in range(18, 24)] + [(15, 2), (16, 2), (17, 2), (24, 2), (25, 2),
-                                                 (26, 2), (14, 3), (27, 3)]
-    bevel += [(14, y) for y in range(4, 7)] + [(27, y) for y in range(4, 7)]
-    for x, y in bevel:
-        c.set(x, y, G if filled else S)
-        c.set(x, 29 - y, G if filled else S)
-    # Haft with a pommel at the far end.
-    c.fill_rect(1, 13, 28, 16, K)
-    c.hline(2, 27, 14, S)
-    c.hline(2, 27, 15, G)
-    c.fill_rect(0, 12, 2, 17, K)
-    c.vline(1, 13, 16, G)
-    # The socket that holds the head on the haft.
-    c.fill_rect(18, 11, 23, 18, K)
-    c.fill_rect(19, 12, 22, 17, G if filled else W)
-    c.hline(19, 22, 12, S if filled else W)
+    def haft(x, y):
+        return (1 <= x <= 28 and 13 <= y <= 16) or (0 <= x <= 2 and 12 <= y <= 17)
+
+    def socket(x, y):
+        return 18 <= x <= 23 and 11 <= y <= 18
+
+    region(c, lambda x, y: blade(x, y) or haft(x, y) or socket(x, y), K, ink)
+    if filled:
+        # The ground edge: a line one pixel inside the cutting arc.
+        bevel = [(x, 1) for x in range(18, 24)] + [(15, 2), (16, 2), (17, 2), (24, 2), (25, 2),
+                                                     (26, 2), (14, 3), (27, 3)]
+        bevel += [(14, y) for y in range(4, 7)] + [(27, y) for y in range(4, 7)]
+        for x, y in bevel:
+            c.set(x, y, S)
+            c.set(x, 29 - y, S)
+    else:
+        region(c, socket, K)
+        region(c, lambda x, y: haft(x, y) and not socket(x, y), K)
     return c
 
 
 def crypt():
     """The door of a tomb in dark walling: a round arch whose stones
-    radiate from its centre, and steps going down into the black."""
+    radiate from its centre, steps going down into the black, and in the
+    dark a skull over crossed bones."""
     c = Canvas(30, 30, G)
     for x, y in walling_joints():
         c.set(x, y, K)
@@ -1022,9 +1028,14 @@ def crypt():
         c.set(x, y, K)
     region(c, in_opening, K, K)
     # The steps, lit near the door and fading as they go down.
-    for (y, x0, x1), tread, riser in zip(CRYPT_STEPS, (W, S, S, G), (G, G, G, K)):
+    for (y, x0, x1), tread, riser in zip(CRYPT_STEPS, (W, S, G), (G, G, K)):
         c.hline(x0, x1, y, tread)
         c.hline(x0, x1, y + 1, riser)
+    sx, sy = CRYPT_SKULL_AT
+    for dy, row in enumerate(CRYPT_SKULL):
+        for dx, ch in enumerate(row):
+            if ch != '.':
+                c.set(sx + dx, sy + dy, W if ch == '#' else S)
     c.rect(0, 0, 29, 29, K)
     return c
 

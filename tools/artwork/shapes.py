@@ -124,8 +124,27 @@ FLAME_LAYERS = (
 ARCH_CENTRE = (14.5, 13.0)
 ARCH_INNER, ARCH_OUTER = 7.5, 12.5
 
+# A skull glimmering in the dark of the tomb above the steps, two bones
+# crossed beneath it ('#' bone, '+' its shade, '.' the dark).
+CRYPT_SKULL = [
+    '...####...',
+    '..######..',
+    '.########.',
+    '.#..##..#.',
+    '.#..##..#.',
+    '.####+###.',
+    '..######..',
+    '..#.##.#..',
+    '##......##',
+    '..##..##..',
+    '....##....',
+    '..##..##..',
+    '##......##',
+]
+CRYPT_SKULL_AT = (10, 7)
+
 # (row, first and last column) of each step going down, nearest first.
-CRYPT_STEPS = ((28, 8, 21), (25, 9, 20), (22, 10, 19), (19, 11, 18))
+CRYPT_STEPS = ((28, 8, 21), (25, 9, 20), (22, 10, 19))
 
 
 def in_arch(x, y):

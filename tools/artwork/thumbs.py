@@ -8,9 +8,9 @@ thumbs_sections.py.
 import math
 
 from canvas import Canvas
-from shapes import (FLAME_LAYERS, CRYPT_STEPS, HIDDEN_DOOR, LETTER_S, WALL, arch_joints,
-                    door_dashes, in_arch, in_opening, slab_blocks, spear_points,
-                    wall_joints, walling_joints)
+from shapes import (FLAME_LAYERS, CRYPT_SKULL, CRYPT_SKULL_AT, CRYPT_STEPS, HIDDEN_DOOR,
+                    LETTER_S, WALL, arch_joints, door_dashes, in_arch, in_opening, slab_blocks,
+                    spear_points, wall_joints, walling_joints)
 from thumbs_shade import (WHITE, along, bbox, cells, clamp, distance, edge, ellipse_mask, emboss,
                           fill, fpoly_mask, grow, mask, minus, noise, outline,
                           points_mask, polygon_mask, rect_mask, rnd, Rng, shadow, shrink, side_of,
@@ -571,10 +571,10 @@ def axe(filled):
     head = union(blades, socket)
     body = union(head, haft)
     shadow(c, body, steps=((1, 1, 11), (2, 2, 13)))
-    emboss(c, haft, 8, width=1, gain=9)
-    outline(c, haft, 2)
     if filled:
-        emboss(c, head, 6, width=3, gain=12, profile='pillow')
+        emboss(c, haft, 3, width=1, gain=9)
+        outline(c, haft, 0)
+        emboss(c, head, 3, width=3, gain=12, profile='pillow')
         # The ground edges gleam.
         d = distance(blades)
         for x, y in cells(blades):
@@ -584,6 +584,8 @@ def axe(filled):
         emboss(c, socket, 4, width=1, gain=10)
         outline(c, socket, 0)
     else:
+        fill(c, haft, WHITE)
+        outline(c, haft, 1)
         fill(c, head, WHITE)
         outline(c, head, 1)
         fill(c, minus(edge(shrink(head)), edge(head)), 12)
@@ -594,8 +596,8 @@ def axe(filled):
 
 def crypt():
     """The door of a tomb in dark walling, as on the stamp: a round arch
-    whose stones radiate from its centre, and steps going down into the
-    black."""
+    whose stones radiate from its centre, steps going down into the
+    black, and a skull over crossed bones."""
     w = h = 30
     c = blank(w, h)
     walling = rect_mask(w, h, 0, 0, w - 1, h - 1)
@@ -609,9 +611,14 @@ def crypt():
     emboss(c, arch, 11, width=1, gain=8)
     fill(c, points_mask(w, h, arch_joints()), 3)
     fill(c, hole, 0)
-    for (y, x0, x1), tread in zip(CRYPT_STEPS, (12, 9, 6, 3)):
+    for (y, x0, x1), tread in zip(CRYPT_STEPS, (12, 8, 4)):
         c.hline(x0, x1, y, tread)
         c.hline(x0, x1, y + 1, max(0, tread - 4))
+    sx, sy = CRYPT_SKULL_AT
+    skull = text_mask(w, h, sx, sy, [row.replace('+', '#') for row in CRYPT_SKULL])
+    emboss(c, skull, 13, width=1, gain=6)
+    fill(c, text_mask(w, h, sx, sy, [''.join('#' if ch == '+' else '.' for ch in row)
+                                      for row in CRYPT_SKULL]), 9)
     outline(c, walling, 0)
     return c
 
@@ -656,9 +663,41 @@ OGRE_LEVELS = {'0': 0, '3': 3, '5': 5, '9': 9, 'a': 10, 'c': 12, 'e': 14, 'f': 1
 OGRE_DARKER = {'e': 'c', 'c': 'a', 'a': '9'}
 
 
+def helmet(c, crested):
+    """A rounded steel cap down to the brow, as on the stamps. The
+    commander's adds a plume standing on it, a nose guard and cheek
+    plates."""
+    w = h = 30
+    shell = ellipse_mask(w, h, 4, 3, 24, 19)
+    for y in range(10, h):
+        shell.px[y] = [0] * w
+    emboss(c, shell, 11, width=2, gain=12, profile='dome')
+    outline(c, shell, 1)
+    band = minus(rect_mask(w, h, 3, 8, 25, 9), minus(rect_mask(w, h, 0, 0, w - 1, h - 1),
+                                                         ellipse_mask(w, h, 1, 1, 27, 27)))
+    fill(c, band, 5)
+    c.hline(4, 24, 8, 13)
+    if not crested:
+        return
+    plume = ellipse_mask(w, h, 9, 0, 19, 12)
+    for y in range(7, h):
+        plume.px[y] = [0] * w
+    emboss(c, plume, 13, width=2, gain=8, profile='dome')
+    for x, y0 in ((12, 2), (16, 2)):
+        c.vline(x, y0, 6, 9)
+    outline(c, plume, 1)
+    guard = rect_mask(w, h, 13, 10, 15, 15)
+    cheeks = union(polygon_mask(w, h, [(3, 10), (8, 10), (8, 16), (6, 19), (4, 16)]),
+                   polygon_mask(w, h, [(20, 10), (25, 10), (24, 16), (22, 19), (20, 16)]))
+    for plate in (guard, cheeks):
+        emboss(c, plate, 11, width=1, gain=10)
+        outline(c, plate, 1)
+
+
 def ogre(rank):
     """An ogre's head on a bevelled token: small skull, heavy brow, broad
-    jaw with tusks. Rank 0 bare, 1 one chevron, 2 two chevrons, 3 a crown."""
+    jaw with tusks. Rank 0 bare, 1 a steel cap, 2 a crested helmet with
+    nose guard and cheek plates, 3 a crown."""
     w = h = 30
     c = blank(w, h)
     token = ellipse_mask(w, h, 0, 0, 28, 28)
@@ -671,9 +710,7 @@ def ogre(rank):
                 c.px[y][x] = OGRE_LEVELS[ch]
     outline(c, token, 1)
     if rank in (1, 2):
-        chevron = ['##.....##', '.##...##.', '..##.##..', '...###...']
-        for y0 in ((4,) if rank == 1 else (3, 6)):
-            fill(c, text_mask(w, h, 10, y0, chevron), 1)
+        helmet(c, rank == 2)
     elif rank == 3:
         crown = polygon_mask(w, h, [(8, 7), (8, 1), (11, 4), (14, 0), (14, 0), (17, 4), (20, 1), (20, 7)])
         emboss(c, crown, 13, width=1, gain=10)
