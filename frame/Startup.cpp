@@ -35,6 +35,9 @@ int runEditor(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     EditorProgram program(app);
+    // Files named on the command line (as the desktop passes them) open as
+    // "Öffnen..." opens them, each in a window of its own.
+    program.frame().openMapFiles(QApplication::arguments().mid(1));
     return QApplication::exec();
 }
 

@@ -3,11 +3,13 @@
 #include "EditorState.h"
 #include "FrameCommands.h"
 #include "HoverPreview.h"
+#include "MapFileDialogs.h"
 #include "MenuTable.h"
 #include "ScreenCursors.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <vector>
 
 class QMdiArea;
@@ -28,7 +30,8 @@ class ToolBar1;
 class TForm1 : public QMainWindow, public FrameCommands {
     Q_OBJECT
 public:
-    explicit TForm1(EditorState& state, QWidget* parent = nullptr);
+    // Without dialogs of its own the frame asks through picture file dialogs.
+    explicit TForm1(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs = nullptr, QWidget* parent = nullptr);
 
     static inline const QString kCaption = QStringLiteral("Torvanel - Editor");
     static constexpr int kClientWidth = 789;
@@ -50,6 +53,9 @@ public:
 
     // `CreateMapWindow`: a new map window with the blank board.
     TForm2* CreateMapWindow();
+    // Opens each file in a new map window, as "Öffnen..." does; a file that
+    // cannot be read is reported and the next one is opened.
+    void openMapFiles(const QStringList& paths);
     // The map windows, the most recently active first.
     const std::vector<TForm2*>& mapWindows() const { return mapWindows_; }
     // Closes every map window, the least recently active first. Stops at a
@@ -65,9 +71,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
+    // Steps 2 to 4 of "Öffnen...": a new window, then the file read into it.
+    void openInNewWindow(const QString& path);
     void subWindowActivated(QMdiSubWindow* window);
     void mapWindowClosing(TForm2* window);
     // Shows the frame's own menus, or the active map window's merged in.
@@ -75,6 +85,8 @@ private:
     void keepClientSize();
 
     EditorState& state_;
+    std::unique_ptr<MapFileDialogs> dialogs_;
+    std::unique_ptr<FileNameChooser> OpenPictureDialog1;
     HoverCell hover_;
     ScreenCursors cursors_;
     std::vector<GroupedMenu> menus_;

@@ -1,9 +1,13 @@
 #include "TForm2.h"
 
+#include "CloseQuestion.h"
 #include "FrameCommands.h"
+#include "MapClipboard.h"
 #include "MapFile.h"
+#include "MapFileDialogs.h"
 #include "MapLayers.h"
 #include "PreviewFlag.h"
+#include "SaveAsName.h"
 #include "ScreenCursors.h"
 
 #include <QCloseEvent>
@@ -44,7 +48,7 @@ constexpr int kTimerInterval = 500;
 
 TForm2::TForm2(const MapWindowContext& context, QWidget* parent)
     : QMdiSubWindow(parent), state_(context.state), hover_(context.hover), cursors_(context.cursors),
-      frame_(context.frame)
+      frame_(context.frame), SavePictureDialog1(context.dialogs.makeSavePictureDialog())
 {
     setObjectName(QStringLiteral("TForm2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -105,10 +109,31 @@ void TForm2::Neu1Click() { frame_.Neu1Click(); }
 void TForm2::ffnen1Click() { frame_.ffnen1Click(); }
 void TForm2::Beenden1Click() { frame_.Beenden1Click(); }
 
-// Saving, the clipboard and the questions on closing come with the map files.
-void TForm2::Speichern1Click() {}
-void TForm2::Speichernals1Click() {}
-void TForm2::InZwischenablagekopieren1Click() {}
+void TForm2::Speichern1Click() { Save(); }
+void TForm2::Speichernals1Click() { SaveAs(); }
+
+bool TForm2::Save()
+{
+    if (windowTitle() == kNewCaption)
+        return SaveAs();
+    saveMapFile(edit_.map, windowTitle());
+    edit_.Modified = false;
+    return true;
+}
+
+bool TForm2::SaveAs()
+{
+    const QString chosen = SavePictureDialog1->choose(this);
+    if (chosen.isEmpty())
+        return false;
+    const QString name = SaveAsFileName(chosen);
+    saveMapFile(edit_.map, name);
+    setWindowTitle(name);
+    edit_.Modified = false;
+    return true;
+}
+
+void TForm2::InZwischenablagekopieren1Click() { copyToClipboard(edit_.map); }
 
 void TForm2::Schlieen1Click() { close(); }
 
@@ -156,7 +181,17 @@ void TForm2::Timer1Timer()
         Image1->ClearPreview();
 }
 
-bool TForm2::FormClose() { return true; }
+bool TForm2::FormClose()
+{
+    if (!edit_.Modified || !askToSaveChanges(this, windowTitle()))
+        return true;
+    // The user asked to keep the map: a failed save keeps the window open,
+    // and so does cancelling the save dialog, which would otherwise close
+    // unsaved the very map the user wanted saved.
+    bool saved = false;
+    runReportingErrors(this, [&] { saved = Save(); });
+    return saved;
+}
 
 void TForm2::closeEvent(QCloseEvent* event)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorState.h"
+#include "FileNameChooser.h"
 #include "HoverPreview.h"
 #include "MapEditState.h"
 #include "MenuTable.h"
@@ -9,11 +10,14 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 class QScrollArea;
 
 namespace torvanel {
 
 class FrameCommands;
+class MapFileDialogs;
 class MapLayer;
 class PreviewLayer;
 class ScreenCursors;
@@ -25,6 +29,7 @@ struct MapWindowContext {
     HoverCell& hover;
     const ScreenCursors& cursors;
     FrameCommands& frame;
+    MapFileDialogs& dialogs;
 };
 
 // A map window: one map, shown unscaled over a hidden undo copy and under a
@@ -76,6 +81,10 @@ private:
     void FormCreate();
     // The close procedure: whether the window may go.
     bool FormClose();
+    // Save and Save As: whether the map was written. A cancelled dialog
+    // writes nothing and returns false.
+    bool Save();
+    bool SaveAs();
     // Shows the map as it is after an edit, undo or load.
     void mapChanged();
 
@@ -91,6 +100,7 @@ private:
     MapLayer* MDIImage = nullptr;
     PreviewLayer* Image1 = nullptr;
     QTimer Timer1;
+    std::unique_ptr<FileNameChooser> SavePictureDialog1;
 };
 
 }  // namespace torvanel

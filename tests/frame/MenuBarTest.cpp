@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 #include "MenuMerge.h"
+#include "dialogs/ModalAnswerer.h"
 
 #include <QMdiArea>
 
@@ -82,6 +83,7 @@ TEST_F(MenuBar, SwitchingWindowsSwapsMenusAndTheirUndoState)
     EXPECT_FALSE(undoInBar()->isEnabled());
     EXPECT_FALSE(second->editState().Modified) << "the merged items act on the active window only";
 
+    ModalAnswerer answerNein;  // the first map has changes: its question gets "Nein"
     first->close();
     second->close();
     EXPECT_EQ(menuTitles(), utf8List({"Karte", "Overlay", "Fenster", "Info"}));
