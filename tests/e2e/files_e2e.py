@@ -1,0 +1,149 @@
+"""Map files as a user handles them: a new map with a goblin stamped on it,
+saved through the real "Speichern als..." dialog by a typed name without an
+extension; the copy on the clipboard read by another program; then another
+goblin and "Beenden", whose question is answered with Enter ("Ja"). Each
+saved file must be byte for byte what the core writes for the same presses."""
+
+import io
+import os
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image
+
+import harness
+
+MAP_FILE_SIZE = 578358
+
+
+def expected_file(oracle, points):
+    with tempfile.NamedTemporaryFile(suffix=".bmp", delete=False) as f:
+        path = f.name
+    try:
+        subprocess.run([oracle, path, *[str(v) for p in points for v in p]], check=True, timeout=30)
+        with open(path, "rb") as f:
+            return f.read()
+    finally:
+        os.unlink(path)
+
+
+def read_file(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def clipboard(screen, target):
+    return subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"], env=screen.env,
+                          capture_output=True, timeout=30).stdout
+
+
+def other_window(editor, name):
+    """A visible window of that title, other than the frame."""
+    def search():
+        out = editor.screen.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
+        ids = [i for i in out.split() if i != editor.window]
+        return ids[0] if ids else None
+    return harness.wait_for("window " + name, search)
+
+
+def main(executable, artwork_dir, oracle):
+    harness.require_tools()
+    screen = harness.Screen()
+    editor = None
+    folder = tempfile.mkdtemp(prefix="files-e2e-")
+    try:
+        editor = harness.Editor(screen, executable, cwd=folder)
+        editor.key("ctrl+n")
+        board = harness.wait_for("the new map", lambda: harness.find_board(screen.screenshot()))
+
+        def on_screen(column, row):
+            return board[0] + 32 * column + 40, board[1] + 32 * row + 40
+
+        def on_map(point):
+            return point[0] - board[0], point[1] - board[1]
+
+        first = on_screen(3, 2)
+        editor.click(first)
+        editor.move(editor.tool_button(8))
+
+        # "Speichern als..." from the "Karte" menu by its mnemonics: the name
+        # typed without an extension gets ".bmp".
+        editor.key("alt+k")
+        editor.key("a")
+        dialog = other_window(editor, "Speichern|Save")
+        screen.xdotool("windowfocus", "--sync", dialog)
+        screen.xdotool("key", "ctrl+a")
+        screen.xdotool("type", "--delay", "20", os.path.join(folder, "Gruft"))
+        screen.xdotool("key", "Return")
+        saved = os.path.join(folder, "Gruft.bmp")
+        expected = expected_file(oracle, [on_map(first)])
+        assert len(expected) == MAP_FILE_SIZE
+        harness.wait_for("the saved map", lambda: read_file(saved) == expected)
+
+        # The copy on the clipboard, read by another program: the map's pixels.
+        screen.xdotool("windowfocus", "--sync", editor.window)
+        editor.key("ctrl+c")
+        map_pixels = Image.open(saved).convert("RGB")
+        targets = harness.wait_for("the clipboard", lambda: clipboard(screen, "TARGETS").decode().split())
+        for kind in ("image/png", "image/bmp"):
+            if kind == "image/png" or kind in targets:
+                pasted = Image.open(io.BytesIO(clipboard(screen, kind))).convert("RGB")
+                assert pasted.size == (880, 656), kind + " has the map's size"
+                assert pasted.tobytes() == map_pixels.tobytes(), kind + " has the map's pixels"
+        assert "image/png" in targets, targets
+
+        # Another goblin, then "Beenden": the question is centred on the
+        # screen and Enter answers "Ja", which saves under the caption's path.
+        second = on_screen(6, 5)
+        editor.click(second)
+        editor.key("ctrl+q")
+        question = other_window(editor, "^Bestätigung$")
+        values = dict(line.split("=") for line in screen.xdotool("getwindowgeometry", "--shell", question).split())
+        centre = (int(values["X"]) + int(values["WIDTH"]) // 2, int(values["Y"]) + int(values["HEIGHT"]) // 2)
+        assert abs(centre[0] - 640) <= 2 and abs(centre[1] - 450) <= 2, "question centred: %s" % (centre,)
+        screen.xdotool("windowfocus", "--sync", question)
+        screen.xdotool("key", "Return")
+        code = editor.process.wait(timeout=20)
+        assert code == 0, "the program ended with %d" % code
+        assert read_file(saved) == expected_file(oracle, [on_map(first), on_map(second)]), "saved on Beenden"
+        assert os.listdir(folder) == ["Gruft.bmp"], os.listdir(folder)
+        editor.stop()
+
+        # Files named on the command line open at start, each in its own
+        # window; one that cannot be read is reported as "Öffnen..." does.
+        saved_pixels = Image.open(saved).convert("RGB").tobytes()
+        editor = harness.Editor(screen, executable, "fehlt.bmp", saved, cwd=folder)
+        error = other_window(editor, "^Torvanel-Edit$")
+        screen.xdotool("windowfocus", "--sync", error)
+        screen.xdotool("key", "Return")
+        harness.wait_for("the maps", lambda: harness.find_board(screen.screenshot()))
+        screen.xdotool("windowfocus", "--sync", editor.window)
+
+        def copied_is_saved_map():
+            editor.key("ctrl+c")  # copies the active map: the file opened last
+            png = clipboard(screen, "image/png")
+            return png and Image.open(io.BytesIO(png)).convert("RGB").tobytes() == saved_pixels
+        harness.wait_for("the saved map opened", copied_is_saved_map)
+        screen.xdotool("windowfocus", "--sync", editor.window)
+        editor.key("ctrl+q")  # nothing changed: no question
+        assert editor.process.wait(timeout=20) == 0
+        print("1 passed, 0 failed")
+        return 0
+    except Exception:
+        screen.screenshot().save("files_e2e-failure.png")
+        raise
+    finally:
+        if editor:
+            editor.stop()
+        screen.close()
+        for name in os.listdir(folder):
+            os.unlink(os.path.join(folder, name))
+        os.rmdir(folder)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3]))
