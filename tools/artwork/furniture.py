@@ -63,26 +63,6 @@ CANDLE = '''
 ~~~~~-~~~~~
 '''
 
-CHALICE = '''
-~~#####~~
-~#.....#~
-#..+++..#
-#.+++++.#
-#.+++++.#
-#.+++++.#
-#..+++..#
-~#.....#~
-~~#####~~
-'''
-
-DAGGER = '''
-~~~~~#~~~~~~~~~~~
-###~~###########~
-#+####..........#
-###~~###########~
-~~~~~#~~~~~~~~~~~
-'''
-
 BOTTLE = '''
 ~###~
 #---#
@@ -126,36 +106,65 @@ def _stones(c, x0, y0, x1, y1, course=6, length=14, colour=G):
 
 # --- 94 x 62 ---------------------------------------------------------------
 
+def _candle(c, cx, cy):
+    """A candle from above with its light: a white stub ringed in black,
+    the flame a round dark dot in its middle, and the glow round it with
+    short rays."""
+    for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
+        c.line(cx + 6 * dx, cy + 6 * dy, cx + 9 * dx, cy + 9 * dy, W)
+    for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+        c.line(cx + 5 * dx, cy + 5 * dy, cx + 7 * dx, cy + 7 * dy, W)
+    c.ellipse(cx - 6, cy - 6, cx + 6, cy + 6, fill=W)
+    c.ellipse(cx - 4, cy - 4, cx + 4, cy + 4, outline=K, fill=W)
+    c.fill_rect(cx - 1, cy - 1, cx + 1, cy + 1, G)
+    c.hline(cx - 1, cx + 1, cy, K)
+    c.vline(cx, cy - 1, cy + 1, K)
+
+
+def _step(c, x0, y0, x1, y1, tread):
+    """One level of the dais: a flat tread inside a black edge, its rise
+    lit on the sides towards the light (top and left) and in shade on the
+    others, so that the nested levels read as steps."""
+    _box(c, x0, y0, x1, y1, fill=tread)
+    c.hline(x0 + 1, x1 - 1, y0 + 1, W)
+    c.vline(x0 + 1, y0 + 1, y1 - 1, W)
+    c.hline(x0 + 1, x1 - 1, y1 - 1, K)
+    c.vline(x1 - 1, y0 + 1, y1 - 1, K)
+
+
+def _chalice(c, cx, cy):
+    """A chalice from above: the round cup full of wine, light on its rim."""
+    c.ellipse(cx - 4, cy - 4, cx + 4, cy + 4, outline=K, fill=W)
+    c.ellipse(cx - 3, cy - 3, cx + 3, cy + 3, fill=G)
+    c.set(cx - 1, cy - 2, S)
+    c.set(cx - 2, cy - 1, S)
+
+
 def altar():
     c = _blank(94, 62)
-    # the stone dais, with two steps down to the front (bottom) edge
-    _box(c, 1, 1, 92, 60, fill=S)
+    # the dais: three levels, each stepping up from the one around it
+    _step(c, 1, 1, 92, 60, G)
     _round_corners(c, 1, 1, 92, 60)
-    _stones(c, 2, 1, 91, 47, course=7, length=16)
-    for y in (48, 54):
-        c.hline(2, 91, y, K)
-        c.hline(2, 91, y + 1, W)
-    c.fill_rect(2, 56, 91, 59, S)
-    for x in range(8, 90, 13):
-        c.vline(x, 50, 53, G)
-        c.vline(x + 6, 56, 59, G)
-    c.vline(92, 49, 59, K)
-    # the altar block: a heavy slab with a bevelled rim
-    _box(c, 12, 6, 81, 43)
-    c.rect(14, 8, 79, 41, S)
-    c.hline(13, 80, 42, G)
-    c.vline(80, 7, 42, G)
-    # the cloth laid across it, hanging over front and back
-    _box(c, 40, 3, 53, 45)
-    c.rect(42, 5, 51, 43, S)
-    for x in range(41, 53, 2):
-        c.set(x, 46, K)                              # fringe
-    _sprite(c, CHALICE, 42, 20)
-    # candles in the back corners, a sacrificial dagger and an open book
-    _sprite(c, CANDLE, 16, 8)
-    _sprite(c, CANDLE, 67, 8)
-    _sprite(c, DAGGER, 18, 29)
-    _sprite(c, BOOK, 59, 27)
+    _step(c, 6, 6, 87, 55, S)
+    _step(c, 11, 11, 82, 50, W)
+    # the altar block, its shadow falling on the dais
+    c.fill_rect(19, 15, 77, 45, G)
+    _box(c, 16, 13, 75, 42, fill=S)
+    c.rect(18, 15, 73, 40, G)
+    # the cloth laid on it, hanging over the front edge with a fringe
+    _box(c, 37, 13, 55, 47)
+    c.vline(39, 14, 46, S)
+    c.vline(53, 14, 46, S)
+    for x in (43, 46, 49):
+        c.vline(x, 43, 46, S)                         # folds where it hangs
+    c.hline(38, 54, 42, K)
+    for x in range(38, 55, 2):
+        c.set(x, 48, K)
+    # an open book and a chalice on the cloth, a candle at either end
+    _sprite(c, BOOK, 40, 17)
+    _chalice(c, 46, 34)
+    _candle(c, 26, 27)
+    _candle(c, 65, 27)
     return c
 
 
@@ -624,32 +633,41 @@ def waffen():
 # --- 30 x 30 -----------------------------------------------------------------
 
 def thron():
-    """A throne from above: a cushioned seat between two armrests, and
-    the high back behind it, its top carved into a crown and its shadow
-    falling on the seat."""
+    """A throne from above, its high back seen standing over the seat: a
+    tall upholstered back between two posts with knobs, its crest rising
+    to a point, two solid armrests reaching forward from it, a square
+    cushion tufted in a diamond between them, and the feet at the front
+    corners."""
     c = _blank(30, 30)
-    c.fill_rect(7, 9, 22, 26, S)
-    c.rect(7, 9, 22, 26, K)
-    c.fill_rect(9, 13, 20, 24, W)
-    for x, y in ((11, 16), (18, 16), (14, 20), (15, 20), (11, 22), (18, 22), (14, 15), (15, 15)):
-        c.set(x, y, G)                                 # the buttons of the cushion
-    for x in range(8, 22, 2):
-        c.set(x, 27, K)                                # its fringe
-    c.fill_rect(8, 10, 21, 12, G)
-    for x0 in (2, 23):
-        c.fill_rect(x0, 9, x0 + 4, 25, W)
-        c.rect(x0, 9, x0 + 4, 25, K)
-        c.vline(x0 + 3, 10, 24, S)
-        c.ellipse(x0, 22, x0 + 4, 27, outline=K, fill=W)   # a rolled end
-        c.set(x0 + 2, 24, K)
-        c.set(x0 + 2, 25, G)
-    back = [(1, 9), (1, 1), (5, 5), (9, 0), (12, 4), (14, 0), (15, 0), (17, 4), (20, 0),
-            (24, 5), (28, 1), (28, 9)]
-    c.polygon(back, outline=K, fill=G)
-    c.polygon([(3, 8), (3, 5), (5, 7), (9, 3), (12, 6), (14, 3), (15, 3), (17, 6), (20, 3),
-               (24, 7), (26, 5), (26, 8)], fill=S)
-    c.polygon(back, outline=K)
-    c.hline(2, 27, 9, K)
+    # the back: a heavy frame round an upholstered panel, its crest pointed
+    crest = [(5, 16), (5, 5), (10, 3), (14, 0), (15, 0), (19, 3), (24, 5), (24, 16)]
+    c.polygon(crest, outline=K, fill=G)
+    c.polygon([(8, 14), (8, 7), (11, 5), (14, 3), (15, 3), (18, 5), (21, 7), (21, 14)], fill=S)
+    c.vline(8, 7, 14, W)
+    c.line(8, 7, 14, 3, W)
+    c.fill_rect(14, 8, 15, 9, K)                       # buttons in the upholstery
+    for x, y in ((11, 12), (18, 12), (11, 8), (18, 8), (14, 5), (15, 5)):
+        c.set(x, y, G)
+    for x0 in (3, 23):
+        _box(c, x0, 4, x0 + 3, 16, fill=W)             # the posts with their knobs
+        c.vline(x0 + 2, 5, 15, S)
+        c.ellipse(x0, 1, x0 + 3, 5, outline=K, fill=W)
+        c.set(x0 + 2, 3, S)
+    # the armrests, solid bars ending in rounded scrolls at the front
+    for x0 in (1, 24):
+        _box(c, x0, 12, x0 + 4, 25)
+        c.vline(x0 + 3, 13, 22, S)
+        c.ellipse(x0, 21, x0 + 4, 26, outline=K, fill=W)
+        c.set(x0 + 2, 23, G)
+    # the seat: a square cushion in front of the back, tufted in a diamond
+    _box(c, 6, 16, 23, 27, fill=S)
+    _box(c, 7, 17, 22, 26)
+    c.hline(8, 21, 18, G)                              # shadow of the back
+    c.polygon([(14, 19), (9, 22), (14, 25), (15, 25), (20, 22), (15, 19)], outline=S)
+    c.fill_rect(14, 21, 15, 22, K)
+    # the feet at the front corners
+    for x0 in (1, 24):
+        c.fill_rect(x0 + 1, 27, x0 + 3, 28, K)
     return c
 
 

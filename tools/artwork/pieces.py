@@ -1018,24 +1018,24 @@ def axe(filled):
 
 def crypt():
     """The door of a tomb in dark walling: a round arch whose stones
-    radiate from its centre, steps going down into the black, and in the
-    dark a skull over crossed bones."""
+    radiate from its centre, a skull carved on its keystone, and steps
+    going down into the black, lit at the door and fading below."""
     c = Canvas(30, 30, G)
     for x, y in walling_joints():
         c.set(x, y, K)
-    region(c, in_arch, S, S)
+    region(c, in_arch, K, W)
     for x, y in arch_joints():
         c.set(x, y, K)
     region(c, in_opening, K, K)
-    # The steps, lit near the door and fading as they go down.
-    for (y, x0, x1), tread, riser in zip(CRYPT_STEPS, (W, S, G), (G, G, K)):
-        c.hline(x0, x1, y, tread)
-        c.hline(x0, x1, y + 1, riser)
+    for (y0, y1, x0, x1), nose, tread in zip(CRYPT_STEPS, (W, W, S), (S, G, G)):
+        c.fill_rect(x0, y0, x1, y1 - 1, tread)
+        c.hline(x0, x1, y0, nose)
+        c.hline(x0, x1, y1, K)
     sx, sy = CRYPT_SKULL_AT
     for dy, row in enumerate(CRYPT_SKULL):
         for dx, ch in enumerate(row):
             if ch != '.':
-                c.set(sx + dx, sy + dy, W if ch == '#' else S)
+                c.set(sx + dx, sy + dy, {'o': W, '+': S, '#': K}[ch])
     c.rect(0, 0, 29, 29, K)
     return c
 

@@ -121,30 +121,28 @@ FLAME_LAYERS = (
 
 # --- the crypt: the door of a tomb (30 x 30) ----------------------------------
 
-ARCH_CENTRE = (14.5, 13.0)
-ARCH_INNER, ARCH_OUTER = 7.5, 12.5
+ARCH_CENTRE = (14.5, 16.0)
+ARCH_INNER, ARCH_OUTER = 7.0, 12.5
+ARCH_STONES = 7                       # an odd number, so a keystone crowns it
 
-# A skull glimmering in the dark of the tomb above the steps, two bones
-# crossed beneath it ('#' bone, '+' its shade, '.' the dark).
+# A small skull carved on the keystone ('o' bone, '+' its shade, '#' the
+# dark of the eyes and the outline, '.' left as it is).
 CRYPT_SKULL = [
+    '..######..',
+    '.#oooooo#.',
+    '#oooooooo#',
+    '#o##oo##o#',
+    '#o##oo##o#',
+    '#ooo##ooo+',
+    '.#+oooo+#.',
+    '..#o##o#..',
     '...####...',
-    '..######..',
-    '.########.',
-    '.#..##..#.',
-    '.#..##..#.',
-    '.####+###.',
-    '..######..',
-    '..#.##.#..',
-    '##......##',
-    '..##..##..',
-    '....##....',
-    '..##..##..',
-    '##......##',
 ]
-CRYPT_SKULL_AT = (10, 7)
+CRYPT_SKULL_AT = (10, 0)
 
-# (row, first and last column) of each step going down, nearest first.
-CRYPT_STEPS = ((28, 8, 21), (25, 9, 20), (22, 10, 19))
+# (top row, bottom row, first and last column) of each step going down
+# into the tomb, nearest first: each further one is narrower and darker.
+CRYPT_STEPS = ((24, 28, 8, 21), (20, 23, 9, 20), (17, 19, 10, 19))
 
 
 def in_arch(x, y):
@@ -173,10 +171,10 @@ def arch_joints():
     """The joints between the arch stones, radiating from the centre, and
     between the blocks of the jambs."""
     cx, cy = ARCH_CENTRE
-    for i in range(9):
-        a = math.pi * i / 8
+    for i in range(ARCH_STONES + 1):
+        a = math.pi * i / ARCH_STONES
         for r10 in range(int(ARCH_INNER * 10), int(ARCH_OUTER * 10) + 1):
             yield int(round(cx - r10 / 10 * math.cos(a))), int(round(cy - r10 / 10 * math.sin(a)))
-    for y in range(int(cy) + 1, 30, 4):
+    for y in range(int(cy) + 4, 30, 4):
         for x in list(range(3, 8)) + list(range(22, 27)):
             yield x, y

@@ -596,8 +596,8 @@ def axe(filled):
 
 def crypt():
     """The door of a tomb in dark walling, as on the stamp: a round arch
-    whose stones radiate from its centre, steps going down into the
-    black, and a skull over crossed bones."""
+    whose stones radiate from its centre, a skull carved on its keystone,
+    and steps going down into the black."""
     w = h = 30
     c = blank(w, h)
     walling = rect_mask(w, h, 0, 0, w - 1, h - 1)
@@ -611,14 +611,14 @@ def crypt():
     emboss(c, arch, 11, width=1, gain=8)
     fill(c, points_mask(w, h, arch_joints()), 3)
     fill(c, hole, 0)
-    for (y, x0, x1), tread in zip(CRYPT_STEPS, (12, 8, 4)):
-        c.hline(x0, x1, y, tread)
-        c.hline(x0, x1, y + 1, max(0, tread - 4))
+    for (y0, y1, x0, x1), nose in zip(CRYPT_STEPS, (15, 11, 7)):
+        for y in range(y0, y1):
+            c.hline(x0, x1, y, nose - 3 - 2 * (y - y0))
+        c.hline(x0, x1, y0, nose)
     sx, sy = CRYPT_SKULL_AT
-    skull = text_mask(w, h, sx, sy, [row.replace('+', '#') for row in CRYPT_SKULL])
-    emboss(c, skull, 13, width=1, gain=6)
-    fill(c, text_mask(w, h, sx, sy, [''.join('#' if ch == '+' else '.' for ch in row)
-                                      for row in CRYPT_SKULL]), 9)
+    for level, chars in ((14, 'o'), (10, '+'), (1, '#')):
+        fill(c, text_mask(w, h, sx, sy, [''.join('#' if ch in chars else '.' for ch in row)
+                                          for row in CRYPT_SKULL]), level)
     outline(c, walling, 0)
     return c
 
