@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <functional>
+#include <set>
 
 namespace torvanel::testing {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(CloseQuestion, AnswersDecideWhetherTheMapIsWrittenAndTheWindowGoes)
         EXPECT_EQ(answerer.unanswered, expectedMessages);
         EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(contents(file) != old, c.written);
-        if (!c.closed) {
+        if (!closed) {
             EXPECT_TRUE(map->editState().Modified);
             EXPECT_EQ(frame->mapWindows(), std::vector<TForm2*>{map});
             QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -162,6 +163,7 @@ TEST_F(ThreeModifiedMaps, BeendenAsksTheLeastRecentlyActiveFirst)
 struct ClosingAllWay {
     const char* what;
     void (*closeAll)(TForm1&);
+    friend void PrintTo(const ClosingAllWay& way, std::ostream* out) { *out << way.what; }
 };
 const ClosingAllWay kWays[] = {
     {"AlleSchliessen", [](TForm1& f) { menuAction(f.ownMenus(), QStringLiteral("AlleFensterschlieen1"))->trigger(); }},
@@ -182,8 +184,9 @@ TEST_P(FailedSave, StopsClosingAllWithTheProgramRunning)
     EXPECT_EQ(asked, captions.mid(0, 2));
     EXPECT_EQ(answerer.unanswered,
               QStringList{shownError(QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(failing))});
-    EXPECT_EQ(frame->mapWindows().size(), 2u);
-    EXPECT_NE(std::find(frame->mapWindows().begin(), frame->mapWindows().end(), order[1]), frame->mapWindows().end());
+    ASSERT_EQ(frame->mapWindows().size(), 2u);
+    ASSERT_EQ(std::set<TForm2*>(frame->mapWindows().begin(), frame->mapWindows().end()),
+              (std::set<TForm2*>{order[1], order[2]}));
     EXPECT_TRUE(order[1]->editState().Modified);
     EXPECT_TRUE(order[2]->editState().Modified);
     EXPECT_TRUE(frame->isVisible()) << "the program goes on";
@@ -211,7 +214,7 @@ TEST_F(CloseQuestion, CancellingTheSaveDialogAfterJaKeepsTheMapAndStopsTheClose)
             item(fresh, "Schlieen1")->trigger();
         EXPECT_EQ(asked, QStringList{QStringLiteral("Änderungen an New* speichern?")});
         EXPECT_TRUE(answerer.unanswered.isEmpty()) << "no message";
-        EXPECT_EQ(frame->mapWindows().size(), 2u);
+        ASSERT_EQ(frame->mapWindows().size(), 2u);
         EXPECT_TRUE(fresh->editState().Modified);
         EXPECT_EQ(fresh->windowTitle(), QStringLiteral("New*"));
         EXPECT_TRUE(frame->isVisible());
