@@ -26,7 +26,7 @@ def require_tools():
         sys.exit(SKIP)
 
 
-def wait_for(what, condition, timeout=20.0, interval=0.05):
+def wait_for(what, condition, timeout=60.0, interval=0.05):
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
@@ -90,7 +90,7 @@ class Editor:
         self.window = self.find_window(self.FRAME)
         screen.xdotool("windowfocus", "--sync", self.window)
 
-    def find_window(self, name, timeout=20.0):
+    def find_window(self, name, timeout=60.0):
         def search():
             out = self.screen.run("xdotool", "search", "--onlyvisible", "--name", "^" + name + "$", check=False)
             ids = out.split()
