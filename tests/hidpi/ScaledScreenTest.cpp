@@ -11,7 +11,7 @@ using ScaledScreen = FrameFixture;
 
 TEST_F(ScaledScreen, MapPixelsStayCrispBlocks)
 {
-    ASSERT_EQ(frame->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_EQ(frame->devicePixelRatio(), 2.0);
     TForm2* map = newMap();
     const QImage shown = map->mapLayer()->grab(QRect(0, 0, 40, 40)).toImage();
     ASSERT_EQ(shown.size(), QSize(80, 80));
