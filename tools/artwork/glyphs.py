@@ -82,44 +82,48 @@ def disc():
 
 
 def face_goblin(c):
-    ring(c, 7, 3, 24, 28, BLACK)
-    # Long pointed ears sticking out sideways.
-    poly2(c, [(8, 10), (1, 7), (8, 16)], BLACK)
-    poly2(c, [(23, 10), (30, 7), (23, 16)], BLACK)
-    c.line(4, 9, 7, 12, BLACK)
-    c.line(27, 9, 24, 12, BLACK)
-    # Mean slanted eyes under sharp brows.
-    c.line(10, 8, 14, 10, BLACK)
-    c.line(21, 8, 17, 10, BLACK)
-    block(c, 11, 12, 13, 13, BLACK)
-    block(c, 18, 12, 20, 13, BLACK)
-    # A big bulbous nose.
-    poly2(c, [(15, 11), (13, 17), (18, 17), (16, 11)], BLACK, 1)
-    # A wide grin from cheek to cheek, a zigzag of teeth between the lips.
-    poly2(c, [(8, 18), (10, 20), (21, 20), (23, 18)], BLACK, 1)
-    poly2(c, [(8, 18), (10, 22), (12, 24), (19, 24), (21, 22), (23, 18)], BLACK, 1)
-    poly2(c, [(10, 20), (11, 23), (13, 20), (14, 23), (15, 20), (16, 20), (17, 23), (18, 20),
-              (20, 23), (21, 20)], BLACK, 1)
+    # Very long pointed ears standing out sideways to the rim, slightly up.
+    for ear in ([(10, 10), (2, 7), (10, 17)], [(21, 10), (29, 7), (21, 17)]):
+        c.polygon(ear, outline=BLACK, fill=BLACK)
+    # A small head with a pointed chin.
+    poly2(c, [(12, 4), (19, 4), (22, 8), (23, 16), (21, 24), (16, 28), (15, 28), (10, 24), (8, 16),
+              (9, 8)], BLACK, 1, closed=True)
+    # Big round eyes under slanted brows.
+    c.line(10, 7, 14, 9, BLACK)
+    c.line(21, 7, 17, 9, BLACK)
+    c.ellipse(10, 10, 14, 14, outline=BLACK, fill=BLACK)
+    c.ellipse(17, 10, 21, 14, outline=BLACK, fill=BLACK)
+    dots(c, [(11, 11), (18, 11)], WHITE)
+    # A long hooked nose hanging over the lip.
+    poly2(c, [(15, 10), (13, 18), (15, 20), (16, 20), (18, 18), (16, 10)], BLACK, 1)
+    # A wide thin grin, small pointed teeth all along it.
+    c.polygon([(7, 16), (11, 20), (20, 20), (24, 16), (21, 23), (10, 23)], outline=BLACK, fill=BLACK)
+    c.hline(10, 21, 21, WHITE)
+    dots(c, [(x, 22) for x in range(10, 22, 2)], WHITE)
 
 
 def face_ork(c):
-    poly2(c, [(11, 5), (20, 5), (24, 9), (25, 19), (21, 27), (10, 27), (6, 19), (7, 9)], BLACK, closed=True)
-    # Small ears.
-    poly2(c, [(7, 12), (3, 11), (4, 16), (7, 17)], BLACK)
-    poly2(c, [(24, 12), (28, 11), (27, 16), (24, 17)], BLACK)
-    # A heavy brow pulled into a frown.
-    poly2(c, [(8, 11), (15, 14), (16, 14), (23, 11)], BLACK)
-    block(c, 11, 14, 12, 15, BLACK)
-    block(c, 19, 14, 20, 15, BLACK)
-    # A flat snout with wide nostrils.
-    ring(c, 12, 16, 19, 20, BLACK, 1)
-    block(c, 14, 18, 14, 19, BLACK)
-    block(c, 17, 18, 17, 19, BLACK)
-    # An underbite and tusks.
-    c.hline(10, 21, 23, BLACK)
-    c.hline(11, 20, 24, BLACK)
-    poly2(c, [(10, 23), (11, 19), (12, 23)], BLACK, 1)
-    poly2(c, [(19, 23), (20, 19), (21, 23)], BLACK, 1)
+    # A broad, brutish head with small ears.
+    poly2(c, [(10, 4), (21, 4), (26, 8), (27, 19), (23, 27), (8, 27), (4, 19), (5, 8)], BLACK, closed=True)
+    c.polygon([(5, 10), (1, 9), (5, 15)], outline=BLACK, fill=BLACK)
+    c.polygon([(26, 10), (30, 9), (26, 15)], outline=BLACK, fill=BLACK)
+    # A heavy brow pulled down into a frown, small eyes glaring under it.
+    c.polygon([(6, 8), (15, 12), (16, 12), (25, 8), (25, 10), (16, 14), (15, 14), (6, 10)],
+              outline=BLACK, fill=BLACK)
+    dots(c, [(10, 12), (11, 12), (20, 12), (21, 12)], WHITE)
+    # A flat pig snout with two nostrils.
+    ring(c, 11, 15, 20, 21, BLACK, 1)
+    block(c, 13, 17, 14, 19, BLACK)
+    block(c, 17, 17, 18, 19, BLACK)
+    # The mouth, and two big tusks standing up out of the lower jaw past
+    # the upper lip.
+    block(c, 8, 23, 23, 24, BLACK)
+    tusk = [(8, 15), (8, 16)] + [(x, y) for y in range(17, 25) for x in (8, 9)]
+    for x, y in tusk:
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            dots(c, [(x + dx, y + dy), (31 - x - dx, y + dy)], BLACK)
+    for x, y in tusk:
+        dots(c, [(x, y), (31 - x, y)], WHITE)
 
 
 def face_skarvling(c):

@@ -1,50 +1,36 @@
-"""The twelve monster tokens: a white face on a round black token.
+"""The twelve monster tokens: a pale face on a round black token.
 
-Faces are text pixel maps of the whole 30 x 30 token ('#' black, '-' silver,
-'+' grey, '.' white, '~' key blue). A map whose rows are 15 pixels wide is
-the left half of a symmetric face and is mirrored. Pixels outside the disc
-must be '~', so a map cannot quietly spill past the token's edge, and the
-rim ring is always black, so every token keeps a clean round outline on the
-board however close the face comes to the edge.
+Faces are text pixel maps of the whole 30 x 30 token (see shapes.face_rows;
+'~' is key blue). Pixels outside the disc must be '~', so a map cannot
+quietly spill past the token's edge, and the rim ring is always black, so
+every token keeps a clean round outline on the board however close the face
+comes to the edge.
 """
 
 from canvas import Canvas, B, K
-
-SIZE = 30
-HALF = SIZE // 2
+from shapes import BEFEHLSHABER_HELM, KRONE, OFFIZIER_HELM, OGRE, TOKEN, face_rows
 
 
 def _disc():
-    c = Canvas(SIZE, SIZE, B)
-    c.ellipse(0, 0, SIZE - 1, SIZE - 1, outline=K, fill=K)
+    c = Canvas(TOKEN, TOKEN, B)
+    c.ellipse(0, 0, TOKEN - 1, TOKEN - 1, outline=K, fill=K)
     return c
 
 
 def _rim():
-    ring = Canvas(SIZE, SIZE, B)
-    ring.ellipse(0, 0, SIZE - 1, SIZE - 1, outline=K)
-    return {(x, y) for y in range(SIZE) for x in range(SIZE) if ring.get(x, y) == K}
-
-
-def _full_row(row):
-    return row + row[::-1] if len(row) == HALF else row
+    ring = Canvas(TOKEN, TOKEN, B)
+    ring.ellipse(0, 0, TOKEN - 1, TOKEN - 1, outline=K)
+    return {(x, y) for y in range(TOKEN) for x in range(TOKEN) if ring.get(x, y) == K}
 
 
 def token(face_map, patch=''):
-    """The token for a face map. `patch` holds lines 'y: row' that replace
-    single rows (half or whole): head gear, or the flaws that keep an
-    otherwise mirrored face from looking stiff."""
-    rows = [_full_row(r.strip()) for r in face_map.splitlines() if r.strip()]
-    for line in filter(str.strip, patch.splitlines()):
-        y, row = line.split(':')
-        rows[int(y)] = _full_row(row.strip())
+    """The token for a face map (see shapes.face_rows)."""
+    rows = face_rows(face_map, patch)
     face = Canvas.from_text('\n'.join(rows))
-    if (face.width, face.height) != (SIZE, SIZE):
-        raise ValueError(f'a token map must be {SIZE} x {SIZE}')
     c = _disc()
     rim = _rim()
-    for y in range(SIZE):
-        for x in range(SIZE):
+    for y in range(TOKEN):
+        for x in range(TOKEN):
             inside = c.get(x, y) != B
             if inside != (face.get(x, y) != B):
                 raise ValueError(f'token map disagrees with the disc at ({x}, {y})')
@@ -53,71 +39,76 @@ def token(face_map, patch=''):
     return c
 
 
-# A goblin: long pointed ears sticking out sideways, mean slanted eyes, a big
-# bulbous nose and a wide grin full of teeth from cheek to cheek.
+# A goblin: a small bald head with very long pointed ears standing out
+# sideways to the rim, big round eyes under slanted brows, a long hooked nose
+# hanging over a wide thin grin of small pointed teeth (no tusks: those are
+# the orc's).
 GOBLIN = '''
 ~~~~~~~~~~~####
 ~~~~~~~~#######
 ~~~~~~~########
-~~~~~########..
-~~~~#######....
+~~~~~#######...
+~~~~######.....
+~~~######......
+~~~######......
+~~######.##....
+~#....##...##..
+~##.+++...##...
+~###.+++.#.##.-
+#####.++.####.-
+######.+..##..-
+#######.....#-.
+######.#....#-.
+######.##...#-.
+######..##..#-.
+######..###..#-
+######.....####
+~######..##.#..
+~######...##.#.
+~#######......#
+~~#######..####
 ~~~#######.....
-~~~######......
-~~#######......
-~#....###......
-~##......##....
-~###++.....##..
-#####++..#.#.#.
-######++..###+.
-#######+.....+.
-#######.....+..
-#######....+-..
-#######....+-..
-########...+-#.
-#########...+++
-~#######.#.....
-~#######.######
-~#######..#..#.
-~~######..#.#..
-~~~#####...####
-~~~######......
-~~~~#######....
-~~~~~##########
+~~~########....
+~~~~########...
+~~~~~#########.
 ~~~~~~~########
 ~~~~~~~~#######
 ~~~~~~~~~~~####
 '''
 
 
+# An orc: broad and brutish, darker skinned than the others, small ears, a
+# heavy frowning brow, a flat pig snout with two nostrils, and two big tusks
+# standing up out of the lower jaw past the upper lip.
 ORK = '''
 ~~~~~~~~~~~####
 ~~~~~~~~#######
 ~~~~~~~########
-~~~~~#####.....
-~~~~####.......
-~~~####........
-~~~###.........
-~~###..........
-~####.##.......
-~####..####....
-~##.#...######.
-###....#####...
-####...#.##...+
-#####........+.
-#####....#..+#.
-#####...#.#..++
-#####...#..#...
-#####...#..####
-#####...#..####
-~####...#..#.#.
-~####..........
-~#####.........
-~~#####........
-~~~#####.......
-~~~######......
-~~~~######.....
-~~~~~##########
-~~~~~~~########
+~~~~~#####-----
+~~~~####-------
+~~~###---------
+~~~##----------
+~~#####--------
+~#-#######-----
+~#-----######--
+~#-+---##-#####
+##-+----#..#-##
+###------##----
+####---#----###
+####--#.#--#...
+####--#..#-#.#.
+####--#..#-#.#.
+####--#..#--###
+####--#..#-----
+~##---#...#####
+~##--##...#####
+~##---#...##.#.
+~~##-----------
+~~~##--+-------
+~~~###--+++++++
+~~~~###--------
+~~~~~####------
+~~~~~~~#####---
 ~~~~~~~~#######
 ~~~~~~~~~~~####
 '''
@@ -340,40 +331,6 @@ GARGOYLE = '''
 '''
 
 
-OGRE = '''
-~~~~~~~~~~~####
-~~~~~~~~#######
-~~~~~~~########
-~~~~~##########
-~~~~###########
-~~~#######.....
-~~~#####.......
-~~#####........
-~#####.........
-~####..........
-~####..+++.....
-###......++##..
-##.+.......##..
-##.+.........+.
-###.........+..
-####.......+...
-####.......+##.
-####........+++
-####...........
-~###...########
-~###..#.#.#.#.#
-~###..#########
-~~###..........
-~~~###.........
-~~~#####.++++++
-~~~~######.....
-~~~~~########..
-~~~~~~~########
-~~~~~~~~#######
-~~~~~~~~~~~####
-'''
-
-
 # Cracks and weathering in the gargoyle's stone.
 GARGOYLE_CRACKS = '''
 6: ~~~#.-..##.....+....##..-.#~~~
@@ -381,49 +338,6 @@ GARGOYLE_CRACKS = '''
 8: ~##.--.-.#....+.....#.-.--.##~
 14: #####.--#.+..+..+....#--.#####
 20: ~#########...+......#########~
-'''
-
-
-# The ogre ranks share one face; only their head gear differs.
-OFFIZIER_HELM = '''
-3: ~~~~~######++++
-4: ~~~~#####++++++
-5: ~~~####+-++++++
-6: ~~~###+-+++++++
-7: ~~###..........
-8: ~####++++++++++
-'''
-
-# The commander's helmet: a rounded steel shell with a plume standing on it,
-# a nose guard and cheek plates.
-BEFEHLSHABER_HELM = '''
-1: ~~~~~~~~#####..
-2: ~~~~~~~#####.-.
-3: ~~~~~######.-.-
-4: ~~~~####+-#.-.-
-5: ~~~###+--+#.-.-
-6: ~~~##+-++++++++
-7: ~~##+-+++++++++
-8: ~##++++++++++++
-9: ~##------------
-10: ~##++++#.+++..+
-11: ##+++++#...##.+
-12: ##+++++#...##.+
-13: ##+++++#.....++
-14: ###++++#....+..
-15: ####+++#...+...
-16: ####++#....+##.
-17: ####+#......+++
-'''
-
-KRONE = '''
-2: ~~~~~~~#######.
-3: ~~~~~###.##.#..
-4: ~~~~###..#..#..
-5: ~~~####........
-6: ~~~####.#..#..#
-7: ~~#####........
-8: ~##############
 '''
 
 

@@ -178,3 +178,111 @@ def arch_joints():
     for y in range(int(cy) + 4, 30, 4):
         for x in list(range(3, 8)) + list(range(22, 27)):
             yield x, y
+
+
+# --- the ogres' round tokens (30 x 30) ---------------------------------------
+
+TOKEN = 30
+
+
+def face_rows(face_map, patch=''):
+    """The 30 rows of a token face map ('#' black, '-' silver, '+' grey,
+    '.' white, '~' outside the token). A map whose rows are 15 pixels wide
+    is the left half of a symmetric face and is mirrored. `patch` holds
+    lines 'y: row' that replace single rows (half or whole): head gear, or
+    the flaws that keep an otherwise mirrored face from looking stiff."""
+    def whole(row):
+        return row + row[::-1] if len(row) == TOKEN // 2 else row
+    rows = [whole(r.strip()) for r in face_map.splitlines() if r.strip()]
+    for line in filter(str.strip, patch.splitlines()):
+        y, row = line.split(':')
+        rows[int(y)] = whole(row.strip())
+    if len(rows) != TOKEN or any(len(r) != TOKEN for r in rows):
+        raise ValueError(f'a token map must be {TOKEN} x {TOKEN}')
+    return rows
+
+
+# Every rank of ogre has the same huge, heavy face: a small skull on a massive
+# jaw that fills the lower token, big round ears, one thick brow ridge over
+# tiny eyes sunk in its shadow, a short wide flat nose, a sullen underbite
+# with two stubby teeth standing up from the lower jaw, jowls and a double
+# chin. Not the orc's snout and tusks, and nothing a human face has.
+OGRE = '''
+~~~~~~~~~~~####
+~~~~~~~~#######
+~~~~~~~########
+~~~~~##########
+~~~~#######....
+~~~#######.....
+~~~######......
+~~#######......
+~#######.......
+~##..+.#.++++++
+~##.+..#.##.##.
+##..+..#.......
+##..+..#......-
+###..+.#.....--
+####..#....+---
+######.....+##+
+###......###...
+##......#...#..
+#.......#...###
+~.....###...###
+~..+..###...#.#
+~#.+.#.........
+~~..+..++++++++
+~~~..+.........
+~~~............
+~~~~.......++++
+~~~~~..........
+~~~~~~~........
+~~~~~~~~.......
+~~~~~~~~~~~####
+'''
+
+# The officer: a plain steel helmet, lit from the upper left, with a band of
+# rivets and a broad brim standing out over the ears.
+OFFIZIER_HELM = '''
+2: ~~~~~~~#####+---++#####~~~~~~~
+3: ~~~~~#####+--+--++++#####~~~~~
+4: ~~~~#####+--++--+++++#####~~~~
+5: ~~~#####+--+++--++++++#####~~~
+6: ~~~#####+--+++--++++++#####~~~
+7: ~~######-#--#--
+8: ~##............
+9: ~########++++++
+'''
+
+# The commander: a rounded helmet with a plume of feathers rising from the
+# crown and sweeping back, a nose guard, and riveted cheek plates hanging
+# over the ears.
+BEFEHLSHABER_HELM = '''
+2: ~~~~~~~######-..-..-###~~~~~~~
+3: ~~~~~######+--.-..-..-###~~~~~
+4: ~~~~######+--+++++..-..###~~~~
+5: ~~~######+--++++++++..-.###~~~
+6: ~~~######+--+++++++++#..###~~~
+7: ~~######+--+++++++++++######~~
+8: ~######--#--#--
+9: ~#------+++++#-
+10: ~#------+##.##-
+11: ##---#--+....#-
+12: ##------+....#-
+13: ##------+....#-
+14: ##---#--+..+-#-
+15: ####----+..+###
+16: #####.--+###...
+17: ##...####...#..
+'''
+
+# The chief: a jewelled crown of five points.
+KRONE = '''
+1: ~~~~~~~~######.
+2: ~~~~~~~#.#####-
+3: ~~~~~###--###--
+4: ~~~~####-------
+5: ~~~#####-------
+6: ~~~#####----.--
+7: ~~######--#---#
+8: ~##############
+'''

@@ -8,9 +8,10 @@ thumbs_sections.py.
 import math
 
 from canvas import Canvas
-from shapes import (FLAME_LAYERS, CRYPT_SKULL, CRYPT_SKULL_AT, CRYPT_STEPS, HIDDEN_DOOR,
-                    LETTER_S, WALL, arch_joints, door_dashes, in_arch, in_opening, slab_blocks,
-                    spear_points, wall_joints, walling_joints)
+from shapes import (BEFEHLSHABER_HELM, CRYPT_SKULL, CRYPT_SKULL_AT, CRYPT_STEPS, FLAME_LAYERS,
+                    HIDDEN_DOOR, KRONE, LETTER_S, OFFIZIER_HELM, OGRE, WALL, arch_joints,
+                    door_dashes, face_rows, in_arch, in_opening, slab_blocks, spear_points,
+                    wall_joints, walling_joints)
 from thumbs_shade import (WHITE, along, bbox, cells, clamp, distance, edge, ellipse_mask, emboss,
                           fill, fpoly_mask, grow, mask, minus, noise, outline,
                           points_mask, polygon_mask, rect_mask, rnd, Rng, shadow, shrink, side_of,
@@ -625,98 +626,43 @@ def crypt():
 
 # --- ogres -------------------------------------------------------------------
 
-# The left half of the ogre's face, up to the middle column 14; the right
-# half is mirrored and a shade darker, as the light comes from the left.
-OGRE_HALF = """
-...............
-...............
-...............
-...........0000
-.........00eeee
-........0eeeeee
-.......0eeeeeec
-.......0eeeeecc
-......0eeeeeccc
-......0000eeccc
-..000.000000eec
-.0cca0ccaa00000
-.0c5a0ca3ff03cc
-.0c50ecca55aecc
-.0c50eccccccecc
-.0ca0eccccc5ecc
-.0ca0ecc5c5eccc
-.0aa0ec5fc5c00a
-..000ec5ffc5555
-....0ec5ffccccc
-....0ec0ff00000
-....0ec0aa00000
-.....0ccaaaaaaa
-.....0ecccccccc
-......0cccaaaaa
-.......00cccccc
-.........000000
-...............
-...............
-...............
-"""
-OGRE_LEVELS = {'0': 0, '3': 3, '5': 5, '9': 9, 'a': 10, 'c': 12, 'e': 14, 'f': 15}
-OGRE_DARKER = {'e': 'c', 'c': 'a', 'a': '9'}
+OGRE_GEAR = ('', OFFIZIER_HELM, BEFEHLSHABER_HELM, KRONE)
+# How much darker than the lit face the stamp's silver and grey come out.
+OGRE_SHADE = {'.': 0, '-': 3, '+': 6}
 
 
-def helmet(c, crested):
-    """A rounded steel cap down to the brow, as on the stamps. The
-    commander's adds a plume standing on it, a nose guard and cheek
-    plates."""
-    w = h = 30
-    shell = ellipse_mask(w, h, 4, 3, 24, 19)
-    for y in range(10, h):
-        shell.px[y] = [0] * w
-    emboss(c, shell, 11, width=2, gain=12, profile='dome')
-    outline(c, shell, 1)
-    band = minus(rect_mask(w, h, 3, 8, 25, 9), minus(rect_mask(w, h, 0, 0, w - 1, h - 1),
-                                                         ellipse_mask(w, h, 1, 1, 27, 27)))
-    fill(c, band, 5)
-    c.hline(4, 24, 8, 13)
-    if not crested:
-        return
-    plume = ellipse_mask(w, h, 9, 0, 19, 12)
-    for y in range(7, h):
-        plume.px[y] = [0] * w
-    emboss(c, plume, 13, width=2, gain=8, profile='dome')
-    for x, y0 in ((12, 2), (16, 2)):
-        c.vline(x, y0, 6, 9)
-    outline(c, plume, 1)
-    guard = rect_mask(w, h, 13, 10, 15, 15)
-    cheeks = union(polygon_mask(w, h, [(3, 10), (8, 10), (8, 16), (6, 19), (4, 16)]),
-                   polygon_mask(w, h, [(20, 10), (25, 10), (24, 16), (22, 19), (20, 16)]))
-    for plate in (guard, cheeks):
-        emboss(c, plate, 11, width=1, gain=10)
-        outline(c, plate, 1)
+def token_body(rows):
+    """The black of the token around the face: every '#' of the face map
+    joined to the token's edge."""
+    w = h = len(rows)
+    body = mask(w, h)
+    stack = [(x, y) for y in range(h) for x in range(w)
+             if rows[y][x] == '#' and any(not (0 <= x + dx < w and 0 <= y + dy < h)
+                                          or rows[y + dy][x + dx] == '~'
+                                          for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+    while stack:
+        x, y = stack.pop()
+        if 0 <= x < w and 0 <= y < h and rows[y][x] == '#' and not body.px[y][x]:
+            body.px[y][x] = 1
+            stack += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
+    return body
 
 
 def ogre(rank):
-    """An ogre's head on a bevelled token: small skull, heavy brow, broad
-    jaw with tusks. Rank 0 bare, 1 a steel cap, 2 a crested helmet with
-    nose guard and cheek plates, 3 a crown."""
+    """The stamp's ogre face modelled in soft greys on a bevelled token, lit
+    from the upper left. Rank 0 bare, 1 the brimmed helmet, 2 the plumed
+    helmet with nose guard and cheek plates, 3 the crown."""
     w = h = 30
+    rows = face_rows(OGRE, OGRE_GEAR[rank])
     c = blank(w, h)
-    token = ellipse_mask(w, h, 0, 0, 28, 28)
-    shadow(c, token, steps=((1, 1, 11),))
-    emboss(c, token, 7, width=2, gain=10, profile='dome')
-    for y, row in enumerate(_rows(OGRE_HALF)):
-        full = row + ''.join(OGRE_DARKER.get(ch, ch) for ch in reversed(row[:14]))
-        for x, ch in enumerate(full):
-            if ch != '.':
-                c.px[y][x] = OGRE_LEVELS[ch]
+    token = ellipse_mask(w, h, 0, 0, w - 1, h - 1)
+    face = minus(token, token_body(rows))
+    emboss(c, token, 3, width=2, gain=8, profile='dome')
+    emboss(c, face, 14, width=1, gain=5)
+    for x, y in cells(face):
+        ch = rows[y][x]
+        c.px[y][x] = 1 if ch == '#' else clamp(c.px[y][x] - OGRE_SHADE[ch])
     outline(c, token, 1)
-    if rank in (1, 2):
-        helmet(c, rank == 2)
-    elif rank == 3:
-        crown = polygon_mask(w, h, [(8, 7), (8, 1), (11, 4), (14, 0), (14, 0), (17, 4), (20, 1), (20, 7)])
-        emboss(c, crown, 13, width=1, gain=10)
-        outline(c, crown, 0)
-        for x in (11, 14, 17):
-            c.set(x, 5, 3)
     return c
 
 
