@@ -162,3 +162,69 @@ def piece(artwork_dir, name):
 def region(image, left, top, width, height):
     pixels = image.load()
     return [[pixels[left + x, top + y] for x in range(width)] for y in range(height)]
+
+
+def find_picture(image, picture):
+    """The screen position of the top-left pixel of `picture` (an RGB image
+    shown pixel for pixel), or None. Rows are searched as bytes."""
+    screen = image.tobytes()
+    width, height = image.size
+    pw, ph = picture.size
+    rows = [picture.crop((0, y, pw, y + 1)).tobytes() for y in range(ph)]
+    stride = width * 3
+    start = 0
+    while True:
+        at = screen.find(rows[0], start)
+        if at < 0:
+            return None
+        start = at + 1
+        if at % 3:
+            continue
+        x, y = (at % stride) // 3, at // stride
+        if x + pw > width or y + ph > height:
+            continue
+        if all(screen[(y + r) * stride + 3 * x:(y + r) * stride + 3 * (x + pw)] == rows[r] for r in range(1, ph)):
+            return x, y
+
+
+def expected_map(oracle, steps):
+    """The map file the editing core writes for these steps (see map_oracle)."""
+    with tempfile.NamedTemporaryFile(suffix=".bmp", delete=False) as f:
+        path = f.name
+    try:
+        subprocess.run([oracle, path, *[str(s) for s in steps]], check=True, timeout=30)
+        with open(path, "rb") as f:
+            return f.read()
+    finally:
+        os.unlink(path)
+
+
+def read_file(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def other_window(editor, name):
+    """A visible window of that title, other than the frame."""
+    def search():
+        out = editor.screen.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
+        ids = [i for i in out.split() if i != editor.window]
+        return ids[0] if ids else None
+    return wait_for("window " + name, search)
+
+
+def save_as(editor, path):
+    """"Speichern als..." from the "Karte" menu by its mnemonics, the path
+    typed into the real dialog."""
+    screen = editor.screen
+    screen.xdotool("windowfocus", "--sync", editor.window)
+    editor.key("alt+k")
+    editor.key("a")
+    dialog = other_window(editor, "Speichern|Save")
+    screen.xdotool("windowfocus", "--sync", dialog)
+    screen.xdotool("key", "ctrl+a")
+    screen.xdotool("type", "--delay", "20", path)
+    screen.xdotool("key", "Return")
