@@ -91,7 +91,6 @@ TForm1::TForm1(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs, QWid
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
     setFont(frameFont());
-    setBackgroundRole(QPalette::Button);
     setAcceptDrops(true);
 
     StatusBar1 = new ModeTextStatusBar(this);

@@ -24,6 +24,8 @@ QGroupBox* addGroupBox(QVBoxLayout* page, const PaletteGroup& group, QStyle* sty
     QPalette white = box->palette();
     white.setColor(QPalette::Window, Qt::white);
     box->setPalette(white);
+    // Its own role: a parent's background role would otherwise pass down.
+    box->setBackgroundRole(QPalette::Window);
     box->setAutoFillBackground(true);
     setPreviewFlagOnPointerMovement(box, true, state);
     if (group.height == kFillsRestOfPage) {

@@ -2,6 +2,7 @@
 #include "HoverPreview.h"
 #include "ToolBar1.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -39,6 +40,19 @@ TEST_F(FrameLayout, ClientAreaIsDividedAsTheFrameDescribes)
         EXPECT_EQ(inClient, part.geometry) << part.name;
     }
     EXPECT_EQ(frame->font().pointSize(), 8);
+}
+
+TEST_F(FrameLayout, PaletteGroupsStayWhiteInsideTheFrame)
+{
+    for (const char* caption : {"Auswahl", "Drehen"}) {
+        QGroupBox* group = nullptr;
+        for (QGroupBox* box : frame->findChildren<QGroupBox*>())
+            if (box->title() == QString::fromUtf8(caption))
+                group = box;
+        ASSERT_NE(group, nullptr) << caption;
+        const QImage shown = group->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(8, shown.height() - 8), QColor(Qt::white)) << caption;
+    }
 }
 
 TEST_F(FrameLayout, ToolButtonsSitInTheirPlacesAndSelect)

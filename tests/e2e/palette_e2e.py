@@ -1,0 +1,110 @@
+"""The palette as a user handles it: a piece of furniture chosen by mouse,
+turned to its second view and taken with "Okay", then a trap from the
+"Sonstiges" page; both stamped on a new map and saved through the real
+dialog. The file must be byte for byte what the core makes of the same
+choices and presses."""
+
+import os
+import sys
+import tempfile
+
+from PIL import Image
+
+import harness
+
+STAMP = 0  # the placement mode's number
+
+
+def shown_as_palette(picture, box):
+    """A furniture picture as its "Auswahl" entry shows it: key blue white,
+    stretched to the box by taking the source pixel under each target
+    pixel's centre."""
+    width, height = picture.size
+    source = picture.load()
+    out = Image.new("RGB", box)
+    target = out.load()
+    for y in range(box[1]):
+        for x in range(box[0]):
+            p = source[(2 * x + 1) * width // (2 * box[0]), (2 * y + 1) * height // (2 * box[1])]
+            target[x, y] = (255, 255, 255) if p == (0, 0, 255) else p
+    return out
+
+
+def blue_as_white(picture):
+    out = picture.copy()
+    pixels = out.load()
+    for y in range(out.size[1]):
+        for x in range(out.size[0]):
+            if pixels[x, y] == (0, 0, 255):
+                pixels[x, y] = (255, 255, 255)
+    return out
+
+
+def artwork(artwork_dir, folder, name):
+    return Image.open(os.path.join(artwork_dir, folder, name + ".bmp")).convert("RGB")
+
+
+def main(executable, artwork_dir, oracle):
+    harness.require_tools()
+    screen = harness.Screen()
+    editor = None
+    folder = tempfile.mkdtemp(prefix="palette-e2e-")
+    try:
+        editor = harness.Editor(screen, executable, cwd=folder)
+        editor.key("ctrl+n")
+        board = harness.wait_for("the new map", lambda: harness.find_board(screen.screenshot()))
+
+        # "Tisch" in "Auswahl": its preview then shows view 1, with the key
+        # blue showing the group's white.
+        entry = shown_as_palette(artwork(artwork_dir, "pictures", "TISCH1"), (80, 50))
+        at = harness.wait_for("the table in the palette", lambda: harness.find_picture(screen.screenshot(), entry))
+        editor.click((at[0] + 40, at[1] + 25))
+        preview = harness.wait_for("the table in the preview", lambda: harness.find_picture(
+            screen.screenshot(), blue_as_white(artwork(artwork_dir, "pictures", "TISCH1"))))
+        # The view buttons and "Okay" stand beside the preview.
+        editor.click((preview[0] + 152 + 12, preview[1] + 12))  # "2"
+        harness.wait_for("view 2 in the preview", lambda: harness.find_picture(
+            screen.screenshot(), blue_as_white(artwork(artwork_dir, "pictures", "TISCH2"))) == preview)
+        editor.click((preview[0] + 120 + 32, preview[1] + 64 + 12))  # "Okay"
+
+        def square(column, row):
+            return board[0] + 32 * column + 40, board[1] + 32 * row + 40
+
+        table_at = square(2, 2)
+        editor.click(table_at)
+
+        # The "Sonstiges" tab, second in the strip at the palette's top-left,
+        # then its pit trap.
+        x, y, _, height = editor.geometry()
+        editor.click((x + 70, y + height - editor.CLIENT_HEIGHT + 41 + 10))
+        pit = artwork(artwork_dir, "thumbnails", "FALLGRUBE")
+        pit_at = harness.wait_for("the pit in the palette", lambda: harness.find_picture(screen.screenshot(), pit))
+        editor.click((pit_at[0] + 15, pit_at[1] + 15))
+        trap_at = square(8, 3)
+        editor.click(trap_at)
+
+        saved = os.path.join(folder, "Palette.bmp")
+        harness.save_as(editor, saved)
+
+        def on_map(point):
+            return point[0] - board[0], point[1] - board[1]
+
+        expected = harness.expected_map(oracle, ["piece", "TISCH2", STAMP, *on_map(table_at),
+                                                 "piece", "FALLGRUBE", STAMP, *on_map(trap_at)])
+        harness.wait_for("the saved map", lambda: harness.read_file(saved) == expected)
+        print("1 passed, 0 failed")
+        return 0
+    except Exception:
+        screen.screenshot().save("palette_e2e-failure.png")
+        raise
+    finally:
+        if editor:
+            editor.stop()
+        screen.close()
+        for name in os.listdir(folder):
+            os.unlink(os.path.join(folder, name))
+        os.rmdir(folder)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3]))
