@@ -672,31 +672,30 @@ def thron():
 
 
 def truhe():
-    """A chest from above: a square-cornered box, the planked lid inside
-    its rim, the lid's crown lit and its front and back edges falling
-    away, two iron bands over it ending in the hinges on the back edge,
-    iron caps on the corners and the hasp with its lock hanging over the
-    front edge."""
+    """A chest from above, front edge down: a square-cornered box whose lid,
+    lit and planked lengthwise, meets the darker front of the box at a
+    straight seam; iron brackets on all four corners, two hinges on the
+    back edge and the lock plate set on the seam, inside the outline."""
     c = _blank(30, 30)
-    _box(c, 2, 6, 27, 24, fill=S)                      # the box, its rim showing
-    _box(c, 4, 8, 25, 22)                              # the lid
-    for y in (13, 17):
-        c.hline(5, 24, y, G)                           # seams between the planks
-    c.hline(5, 24, 9, S)
-    c.hline(5, 24, 21, G)
-    for x0 in (8, 19):                                 # iron bands over the lid
-        c.fill_rect(x0, 6, x0 + 1, 24, G)
-        c.vline(x0 - 1, 6, 24, K)
-        c.vline(x0 + 2, 6, 24, K)
-        c.fill_rect(x0 - 1, 4, x0 + 2, 5, K)           # the hinge behind
-    for x in (2, 24):                                  # caps on the corners
-        for y in (6, 21):
-            c.fill_rect(x, y, x + 3, y + 3, K)
-            c.set(x + 1 if x == 2 else x + 2, y + 1 if y == 6 else y + 2, S)
-    c.fill_rect(12, 20, 17, 27, K)                     # the hasp over the front edge
-    c.fill_rect(13, 21, 16, 23, S)
-    c.vline(14, 25, 26, W)
-    c.vline(15, 25, 26, W)
+    _box(c, 2, 5, 27, 25, fill=S)                      # the box, its front in shade
+    c.fill_rect(3, 6, 26, 19, W)                       # the lid
+    for y in (10, 15):
+        c.hline(3, 26, y, G)                           # joints between the planks
+    c.hline(3, 26, 20, K)                              # the seam under the lid's edge
+    c.hline(3, 26, 23, G)                              # a plank of the front
+    for x0 in (10, 18):                                # the hinges on the back edge
+        c.fill_rect(x0, 5, x0 + 1, 8, K)
+    for x0, x1 in ((3, 7), (22, 26)):                  # L-shaped iron corner brackets
+        for y0, y1 in ((6, 10), (21, 24)):
+            xs = (x0, x0 + 1) if x0 == 3 else (x1 - 1, x1)
+            ys = (y0, y0 + 1) if y0 == 6 else (y1 - 1, y1)
+            c.fill_rect(x0, ys[0], x1, ys[1], G)
+            c.fill_rect(xs[0], y0, xs[1], y1, G)
+            c.set(xs[0] + (x0 == 3), ys[0] + (y0 == 6), K)   # its rivet
+    _box(c, 12, 18, 17, 24, fill=S)                    # the lock plate
+    c.fill_rect(14, 20, 15, 21, K)                     # the keyhole
+    c.vline(14, 22, 22, K)
+    c.vline(15, 22, 22, K)
     return c
 
 
