@@ -51,12 +51,9 @@ def other_window(editor, name):
 
 
 def main(executable, artwork_dir, oracle):
-    harness.require_tools()
-    screen = harness.Screen()
-    editor = None
-    folder = tempfile.mkdtemp(prefix="files-e2e-")
-    try:
+    with harness.session("files_e2e") as (screen, folder, editors):
         editor = harness.Editor(screen, executable, cwd=folder)
+        editors.append(editor)
         editor.key("ctrl+n")
         board = harness.wait_for("the new map", lambda: harness.find_board(screen.screenshot()))
 
@@ -117,6 +114,7 @@ def main(executable, artwork_dir, oracle):
         # window; one that cannot be read is reported as "Öffnen..." does.
         saved_pixels = Image.open(saved).convert("RGB").tobytes()
         editor = harness.Editor(screen, executable, "fehlt.bmp", saved, cwd=folder)
+        editors.append(editor)
         error = other_window(editor, "^Torvanel-Edit$")
         screen.xdotool("windowfocus", "--sync", error)
         screen.xdotool("key", "Return")
@@ -133,16 +131,6 @@ def main(executable, artwork_dir, oracle):
         assert editor.process.wait(timeout=20) == 0
         print("1 passed, 0 failed")
         return 0
-    except Exception:
-        screen.screenshot().save("files_e2e-failure.png")
-        raise
-    finally:
-        if editor:
-            editor.stop()
-        screen.close()
-        for name in os.listdir(folder):
-            os.unlink(os.path.join(folder, name))
-        os.rmdir(folder)
 
 
 if __name__ == "__main__":

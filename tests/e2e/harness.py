@@ -6,6 +6,7 @@ and clicks, screenshots, the clipboard and the files it writes. Every wait
 polls for what it waits for and gives up after a deadline.
 """
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -207,11 +208,11 @@ def read_file(path):
         return None
 
 
-def other_window(editor, name):
-    """A visible window of that title, other than the frame."""
+def other_window(editor, name, exclude=()):
+    """A visible window of that title, other than the frame and `exclude`."""
     def search():
         out = editor.screen.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
-        ids = [i for i in out.split() if i != editor.window]
+        ids = [i for i in out.split() if i != editor.window and i not in exclude]
         return ids[0] if ids else None
     return wait_for("window " + name, search)
 
@@ -228,3 +229,64 @@ def save_as(editor, path):
     screen.xdotool("key", "ctrl+a")
     screen.xdotool("type", "--delay", "20", path)
     screen.xdotool("key", "Return")
+
+
+def find_glyph(image, artwork_dir, stem):
+    """The screen position of a tool-bar glyph's top-left pixel, matching its
+    opaque pixels only (the mask's white pixels show the button)."""
+    glyph = Image.open(os.path.join(artwork_dir, "glyphs", stem + ".bmp")).convert("RGB")
+    mask = Image.open(os.path.join(artwork_dir, "glyphs", stem + "-mask.bmp")).convert("RGB")
+    gw, gh = glyph.size
+    g, m = glyph.load(), mask.load()
+    opaque = [(x, y) for y in range(gh) for x in range(gw) if m[x, y] != (255, 255, 255)]
+    # The longest run of opaque pixels in one row is searched as bytes.
+    best = (0, 0, 0)  # length, x, y
+    for y in range(gh):
+        x = 0
+        while x < gw:
+            if m[x, y] == (255, 255, 255):
+                x += 1
+                continue
+            start = x
+            while x < gw and m[x, y] != (255, 255, 255):
+                x += 1
+            best = max(best, (x - start, start, y))
+    length, run_x, run_y = best
+    run = b"".join(bytes(g[run_x + i, run_y]) for i in range(length))
+    screen = image.tobytes()
+    pixels = image.load()
+    width, height = image.size
+    start = 0
+    while True:
+        at = screen.find(run, start)
+        if at < 0:
+            return None
+        start = at + 1
+        if at % 3:
+            continue
+        x, y = (at % (width * 3)) // 3 - run_x, at // (width * 3) - run_y
+        if x < 0 or y < 0 or x + gw > width or y + gh > height:
+            continue
+        if all(pixels[x + px, y + py] == g[px, py] for px, py in opaque):
+            return x, y
+
+
+@contextlib.contextmanager
+def session(name):
+    """A screen of its own and a scratch folder for one test; on failure a
+    screenshot NAME-failure.png is left for the reader. Editors started in
+    the session go into the yielded list and are stopped at its end."""
+    require_tools()
+    screen = Screen()
+    folder = tempfile.mkdtemp(prefix=name + "-")
+    editors = []
+    try:
+        yield screen, folder, editors
+    except Exception:
+        screen.screenshot().save(name + "-failure.png")
+        raise
+    finally:
+        for editor in editors:
+            editor.stop()
+        screen.close()
+        shutil.rmtree(folder)

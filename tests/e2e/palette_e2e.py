@@ -6,7 +6,6 @@ choices and presses."""
 
 import os
 import sys
-import tempfile
 
 from PIL import Image
 
@@ -45,12 +44,9 @@ def artwork(artwork_dir, folder, name):
 
 
 def main(executable, artwork_dir, oracle):
-    harness.require_tools()
-    screen = harness.Screen()
-    editor = None
-    folder = tempfile.mkdtemp(prefix="palette-e2e-")
-    try:
+    with harness.session("palette_e2e") as (screen, folder, editors):
         editor = harness.Editor(screen, executable, cwd=folder)
+        editors.append(editor)
         editor.key("ctrl+n")
         board = harness.wait_for("the new map", lambda: harness.find_board(screen.screenshot()))
 
@@ -94,16 +90,6 @@ def main(executable, artwork_dir, oracle):
         harness.wait_for("the saved map", lambda: harness.read_file(saved) == expected)
         print("1 passed, 0 failed")
         return 0
-    except Exception:
-        screen.screenshot().save("palette_e2e-failure.png")
-        raise
-    finally:
-        if editor:
-            editor.stop()
-        screen.close()
-        for name in os.listdir(folder):
-            os.unlink(os.path.join(folder, name))
-        os.rmdir(folder)
 
 
 if __name__ == "__main__":
