@@ -38,7 +38,7 @@ PAGE_WIDTH = 1180
 PAGE_HEIGHT = 940
 # Each round of the blind check takes a new seed, so that a reader who has
 # seen an earlier sheet cannot go by the places of the drawings.
-SHUFFLE_SEED = 53
+SHUFFLE_SEED = 61
 
 # name shown, how it is placed on the board, description for the reader.
 # Placement: 'square' one pixel inside its squares; 'edge' upright across
@@ -47,7 +47,7 @@ SHUFFLE_SEED = 53
 # a square beside a wall on its left.
 FAMILIES = [
     ('GOBLIN', 'square', 'goblin face: long pointed ears, grin'),
-    ('ORK', 'square', 'orc face: heavy brow, flat snout, tusks'),
+    ('ORK', 'square', 'orc face: long pointed ears, pig snout, tusks'),
     ('SKARVLING', 'square', 'rat-man face: round ears, pointed snout, whiskers'),
     ('SKELETT', 'square', 'skeleton: a skull'),
     ('ZOMBIE', 'square', 'zombie face: drooping eye, stitches, slack jaw'),

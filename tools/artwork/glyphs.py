@@ -103,27 +103,26 @@ def face_goblin(c):
 
 
 def face_ork(c):
-    # A broad, brutish head with small ears.
-    poly2(c, [(10, 4), (21, 4), (26, 8), (27, 19), (23, 27), (8, 27), (4, 19), (5, 8)], BLACK, closed=True)
-    c.polygon([(5, 10), (1, 9), (5, 15)], outline=BLACK, fill=BLACK)
-    c.polygon([(26, 10), (30, 9), (26, 15)], outline=BLACK, fill=BLACK)
-    # A heavy brow pulled down into a frown, small eyes glaring under it.
-    c.polygon([(6, 8), (15, 12), (16, 12), (25, 8), (25, 10), (16, 14), (15, 14), (6, 10)],
+    # Long pointed ears swept up and back from a lean head.
+    for ear in ([(8, 11), (2, 3), (4, 17), (8, 19)], [(23, 11), (29, 3), (27, 17), (23, 19)]):
+        c.polygon(ear, outline=BLACK, fill=BLACK)
+    # A lean face narrowing to a pointed chin.
+    poly2(c, [(11, 4), (20, 4), (23, 8), (23, 18), (19, 25), (16, 29), (15, 29), (12, 25), (8, 18),
+              (8, 8)], BLACK, 1, closed=True)
+    # Angry brows slanting down to the middle over narrow slanted eyes.
+    c.polygon([(8, 7), (15, 11), (16, 11), (23, 7), (23, 9), (16, 13), (15, 13), (8, 9)],
               outline=BLACK, fill=BLACK)
-    dots(c, [(10, 12), (11, 12), (20, 12), (21, 12)], WHITE)
-    # A flat pig snout with two nostrils.
-    ring(c, 11, 15, 20, 21, BLACK, 1)
-    block(c, 13, 17, 14, 19, BLACK)
-    block(c, 17, 17, 18, 19, BLACK)
-    # The mouth, and two big tusks standing up out of the lower jaw past
-    # the upper lip.
-    block(c, 8, 23, 23, 24, BLACK)
-    tusk = [(8, 15), (8, 16)] + [(x, y) for y in range(17, 25) for x in (8, 9)]
-    for x, y in tusk:
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            dots(c, [(x + dx, y + dy), (31 - x - dx, y + dy)], BLACK)
-    for x, y in tusk:
-        dots(c, [(x, y), (31 - x, y)], WHITE)
+    c.line(10, 11, 13, 13, BLACK)
+    c.line(21, 11, 18, 13, BLACK)
+    dots(c, [(11, 11), (20, 11)], WHITE)
+    # An upturned pig snout, two big nostrils.
+    ring(c, 11, 14, 20, 19, BLACK, 1)
+    block(c, 13, 16, 14, 17, BLACK)
+    block(c, 17, 16, 18, 17, BLACK)
+    # A thin mean mouth, two tusks standing up out of the lower jaw.
+    block(c, 12, 22, 19, 22, BLACK)
+    for x in (10, 20):
+        c.polygon([(x, 23), (x, 18), (x + 1, 16), (x + 2, 18), (x + 2, 23)], outline=BLACK, fill=WHITE)
 
 
 def face_skarvling(c):
