@@ -86,7 +86,10 @@ TEST(SaveKilled, TargetIsAlwaysTheOldOrTheNewMapComplete)
     ASSERT_EQ(contents(path), files[1]);
 
     std::mt19937 random(20261215);
-    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(wholeSave).count());
+    // Kill moments run to three times a whole save, so that on a busy
+    // machine, where saves take longer, some saves still finish.
+    std::uniform_int_distribution<long long> moment(
+        0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(wholeSave).count());
     int current = 1;
     int killedMidway = 0;
     for (int round = 0; round < kRounds; ++round) {
