@@ -38,7 +38,7 @@ PAGE_WIDTH = 1180
 PAGE_HEIGHT = 940
 # Each round of the blind check takes a new seed, so that a reader who has
 # seen an earlier sheet cannot go by the places of the drawings.
-SHUFFLE_SEED = 61
+SHUFFLE_SEED = 73
 
 # name shown, how it is placed on the board, description for the reader.
 # Placement: 'square' one pixel inside its squares; 'edge' upright across
@@ -47,7 +47,7 @@ SHUFFLE_SEED = 61
 # a square beside a wall on its left.
 FAMILIES = [
     ('GOBLIN', 'square', 'goblin face: long pointed ears, grin'),
-    ('ORK', 'square', 'orc face: long pointed ears, pig snout, tusks'),
+    ('ORK', 'square', 'orc face: pointed ears laid back, pig snout, tusks'),
     ('SKARVLING', 'square', 'rat-man face: round ears, pointed snout, whiskers'),
     ('SKELETT', 'square', 'skeleton: a skull'),
     ('ZOMBIE', 'square', 'zombie face: drooping eye, stitches, slack jaw'),
@@ -58,7 +58,7 @@ FAMILIES = [
     ('OFF', 'square', 'ogre face with a plain helmet'),
     ('OB', 'square', 'ogre face with a plumed helmet, nose guard and cheek plates'),
     ('HE', 'square', 'ogre face with a crown'),
-    ('ALTAR', 'square', 'altar with candles on a stepped dais'),
+    ('ALTAR', 'square', 'altar with a cross and candles on a stepped dais'),
     ('ALCHEMIE', 'square', "alchemist's bench with flasks"),
     ('FOLTERBANK', 'square', 'torture rack with rollers and straps'),
     ('TISCH', 'square', 'table with benches and a meal'),

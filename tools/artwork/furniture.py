@@ -107,18 +107,10 @@ def _stones(c, x0, y0, x1, y1, course=6, length=14, colour=G):
 # --- 94 x 62 ---------------------------------------------------------------
 
 def _candle(c, cx, cy):
-    """A candle from above with its light: a white stub ringed in black,
-    the flame a round dark dot in its middle, and the glow round it with
-    short rays."""
-    for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
-        c.line(cx + 6 * dx, cy + 6 * dy, cx + 9 * dx, cy + 9 * dy, W)
-    for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
-        c.line(cx + 5 * dx, cy + 5 * dy, cx + 7 * dx, cy + 7 * dy, W)
-    c.ellipse(cx - 6, cy - 6, cx + 6, cy + 6, fill=W)
-    c.ellipse(cx - 4, cy - 4, cx + 4, cy + 4, outline=K, fill=W)
-    c.fill_rect(cx - 1, cy - 1, cx + 1, cy + 1, G)
-    c.hline(cx - 1, cx + 1, cy, K)
-    c.vline(cx, cy - 1, cy + 1, K)
+    """A small candle from above: a white stub ringed in black, its flame
+    a tiny dark dot in the middle."""
+    c.ellipse(cx - 3, cy - 3, cx + 3, cy + 3, outline=K, fill=W)
+    c.set(cx, cy, K)
 
 
 def _step(c, x0, y0, x1, y1, tread):
@@ -132,12 +124,15 @@ def _step(c, x0, y0, x1, y1, tread):
     c.vline(x1 - 1, y0 + 1, y1 - 1, K)
 
 
-def _chalice(c, cx, cy):
-    """A chalice from above: the round cup full of wine, light on its rim."""
-    c.ellipse(cx - 4, cy - 4, cx + 4, cy + 4, outline=K, fill=W)
-    c.ellipse(cx - 3, cy - 3, cx + 3, cy + 3, fill=G)
-    c.set(cx - 1, cy - 2, S)
-    c.set(cx - 2, cy - 1, S)
+def _cross(c, cx, y0, y1):
+    """The altar cross lying along the cloth: a black cross, its crossbar a
+    third of the way down, with a light edge so it stands off the cloth."""
+    bar = y0 + (y1 - y0) // 3
+    arm = (y1 - y0) // 3
+    c.fill_rect(cx - 2, y0 - 1, cx + 2, y1 + 1, S)
+    c.fill_rect(cx - arm - 1, bar - 2, cx + arm + 1, bar + 2, S)
+    c.fill_rect(cx - 1, y0, cx + 1, y1, K)
+    c.fill_rect(cx - arm, bar - 1, cx + arm, bar + 1, K)
 
 
 def altar():
@@ -160,11 +155,10 @@ def altar():
     c.hline(38, 54, 42, K)
     for x in range(38, 55, 2):
         c.set(x, 48, K)
-    # an open book and a chalice on the cloth, a candle at either end
-    _sprite(c, BOOK, 40, 17)
-    _chalice(c, 46, 34)
-    _candle(c, 26, 27)
-    _candle(c, 65, 27)
+    # the cross on the cloth, a small candle on the block either side of it
+    _cross(c, 46, 17, 39)
+    _candle(c, 31, 27)
+    _candle(c, 61, 27)
     return c
 
 

@@ -103,26 +103,30 @@ def face_goblin(c):
 
 
 def face_ork(c):
-    # Long pointed ears swept up and back from a lean head.
-    for ear in ([(8, 11), (2, 3), (4, 17), (8, 19)], [(23, 11), (29, 3), (27, 17), (23, 19)]):
-        c.polygon(ear, outline=BLACK, fill=BLACK)
-    # A lean face narrowing to a pointed chin.
-    poly2(c, [(11, 4), (20, 4), (23, 8), (23, 18), (19, 25), (16, 29), (15, 29), (12, 25), (8, 18),
+    # Pointed ears lying back close along the sides of the head, an inner
+    # line in each.
+    for ear, inner in (([(8, 9), (4, 2), (3, 11), (7, 18)], (5, 6, 5, 13)),
+                       ([(23, 9), (27, 2), (28, 11), (24, 18)], (26, 6, 26, 13))):
+        c.polygon(ear, outline=BLACK)
+        c.line(*inner, BLACK)
+    # A lean face narrowing to the chin.
+    poly2(c, [(11, 4), (20, 4), (23, 8), (23, 20), (19, 26), (16, 29), (15, 29), (12, 26), (8, 20),
               (8, 8)], BLACK, 1, closed=True)
-    # Angry brows slanting down to the middle over narrow slanted eyes.
-    c.polygon([(8, 7), (15, 11), (16, 11), (23, 7), (23, 9), (16, 13), (15, 13), (8, 9)],
-              outline=BLACK, fill=BLACK)
-    c.line(10, 11, 13, 13, BLACK)
-    c.line(21, 11, 18, 13, BLACK)
-    dots(c, [(11, 11), (20, 11)], WHITE)
-    # An upturned pig snout, two big nostrils.
-    ring(c, 11, 14, 20, 19, BLACK, 1)
-    block(c, 13, 16, 14, 17, BLACK)
-    block(c, 17, 16, 18, 17, BLACK)
-    # A thin mean mouth, two tusks standing up out of the lower jaw.
-    block(c, 12, 22, 19, 22, BLACK)
-    for x in (10, 20):
-        c.polygon([(x, 23), (x, 18), (x + 1, 16), (x + 2, 18), (x + 2, 23)], outline=BLACK, fill=WHITE)
+    # Angry brows slanting down to the middle over white eyes with black pupils.
+    line2(c, 9, 6, 14, 8, BLACK)
+    line2(c, 22, 6, 17, 8, BLACK)
+    c.ellipse(9, 10, 14, 14, outline=BLACK, fill=WHITE)
+    c.ellipse(17, 10, 22, 14, outline=BLACK, fill=WHITE)
+    block(c, 12, 11, 13, 12, BLACK)
+    block(c, 18, 11, 19, 12, BLACK)
+    # Below them a round light pig snout with two round nostrils.
+    c.ellipse(10, 15, 21, 21, outline=BLACK, fill=WHITE)
+    block(c, 13, 17, 14, 18, BLACK)
+    block(c, 17, 17, 18, 18, BLACK)
+    # A dark open mouth, a white tusk standing up at either corner.
+    block(c, 12, 23, 19, 26, BLACK)
+    for x in (10, 19):
+        c.polygon([(x, 27), (x, 22), (x + 1, 20), (x + 2, 22), (x + 2, 27)], outline=BLACK, fill=WHITE)
 
 
 def face_skarvling(c):

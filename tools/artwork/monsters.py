@@ -77,39 +77,41 @@ GOBLIN = '''
 '''
 
 
-# An orc: lean, mean and wiry, darker skinned than the others: long pointed
-# ears swept up and back, angry brows slanting down over narrow slanted
-# eyes, an upturned pig snout with two big nostrils, two tusks standing up
-# out of the lower jaw, and a face narrowing to a pointed chin.
+# An orc: lean, mean and darker skinned than the others: pointed ears lying
+# back close along the sides of the head, an inner line marking each as an
+# ear; white eyes with black pupils under angry brows slanting down to the
+# middle; below them a round light pig snout with two round nostrils; a dark
+# open mouth with a white tusk standing up at either corner, and a face
+# narrowing to the chin.
 ORK = '''
 ~~~~~~~~~~~####
 ~~~~~~~~#######
 ~~~~~~~########
 ~~~~~##########
-~~~~###########
-~~~-###########
-~~~--####------
-~~#----##------
-~##----##------
-~##--++####----
-~###-++#-#####-
-####-++#...-###
-####-+-#--..#-#
-####---#----#--
-#####--#-+-####
-######-#-+#....
-#########.#.##.
-########..#.##.
-########..#....
-~#######..#####
-~#######..#----
-~#######..#----
-~~#######.#####
-~~~######.#----
-~~~########----
-~~~~########---
-~~~~~########--
-~~~~~~~########
+~~~~##-####----
+~~~##--###-----
+~~~#-+-##------
+~~#-+-#-###----
+~#--+-#--####--
+~#-+--#-#...##-
+~#-+-#-#.##.#--
+##-+-#-#.##.#--
+###+-#--#..#---
+####-#---------
+#####------####
+#####-----#.++.
+#####----#..##.
+#####----#..##.
+#####-----#.++.
+~####--#.#-####
+~####--#.#-----
+~####--#..#####
+~~###--#..#####
+~~~##--#..##+++
+~~~##--########
+~~~~##---------
+~~~~~###-------
+~~~~~~~##------
 ~~~~~~~~#######
 ~~~~~~~~~~~####
 '''
