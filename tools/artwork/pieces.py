@@ -867,9 +867,9 @@ def forge():
 
 
 def tomb():
-    """A tomb slab seen from above, carved so that it reads the same in
-    every turn: a border groove all round and a ringed cross with equal
-    arms at its middle."""
+    """A grave slab of grey stone seen from above: a bevelled edge, a groove
+    all round, a cross towards the head end and "RIP" cut below it. The
+    cross has equal arms, so that no turned view stands it on its head."""
     c = Canvas(30, 62, B)
     round_rect(c, 1, 1, 28, 60, 3, K, S)
     # The bevel of the slab's edge, lit from the upper left.
@@ -879,15 +879,10 @@ def tomb():
                 lit = (x < 4 and y <= 57) or (y < 4 and x <= 25)
                 c.set(x, y, W if lit else G)
     round_rect(c, 4, 4, 25, 57, 2, G)
-    round_rect(c, 5, 5, 24, 56, 2, W, W)
-
-    def ringed_cross(x, y):
-        dx, dy = abs(x - 14.5), abs(y - 30.5)
-        ring = 6.6 <= math.hypot(dx, dy) <= 8.3
-        return (dx <= 10.5 and dy <= 2.5) or (dy <= 10.5 and dx <= 2.5) or ring
-    region(c, ringed_cross, K, G, 4, 17, 25, 44)
-    region(c, lambda x, y: abs(x - 14.5) <= 1.5 and abs(y - 30.5) <= 9.5
-           or abs(x - 14.5) <= 9.5 and abs(y - 30.5) <= 1.5, None, S, 4, 17, 25, 44)
+    region(c, lambda x, y: 13 <= x <= 16 and 10 <= y <= 31 or 6 <= x <= 23 and 17 <= y <= 20, K, W, 5, 5, 24, 56)
+    # The letters cut deep: their far side in shadow.
+    c.text(8, 40, 'RIP', G)
+    c.text(7, 40, 'RIP', K)
     return c
 
 
