@@ -86,13 +86,31 @@ class Editor:
 
     def __init__(self, screen, executable, *args, cwd=None):
         self.screen = screen
-        self.process = subprocess.Popen([executable, *args], env=screen.env, cwd=cwd,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.window = self.find_window(self.FRAME)
+        # A start that never shows the frame is reported in full and tried
+        # once more, so that one stall of the virtual screen under a busy
+        # machine does not hide what the test is about; a second failure
+        # fails the test.
+        for attempt in (1, 2):
+            # The editor's messages go to a file: a pipe nobody reads would
+            # stall it once full, and the file tells what happened.
+            self.log = tempfile.TemporaryFile()
+            self.process = subprocess.Popen([executable, *args], env=screen.env, cwd=cwd,
+                                            stdout=self.log, stderr=subprocess.STDOUT)
+            try:
+                self.window = self.find_window(self.FRAME)
+                break
+            except AssertionError as error:
+                self.stop()
+                message = str(error) + self.report()
+                if attempt == 2:
+                    raise AssertionError(message) from None
+                print("the editor's first start failed; starting it again. " + message, file=sys.stderr)
         screen.xdotool("windowfocus", "--sync", self.window)
 
     def find_window(self, name, timeout=60.0):
         def search():
+            if self.process.poll() is not None:
+                raise AssertionError("the editor ended while waiting for window " + name)
             out = self.screen.run("xdotool", "search", "--onlyvisible", "--name", "^" + name + "$", check=False)
             ids = out.split()
             return ids[0] if ids else None
@@ -125,6 +143,20 @@ class Editor:
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait(timeout=10)
+
+    def report(self):
+        """How the editor ended and the last of what it printed."""
+        self.log.seek(0)
+        output = self.log.read().decode("utf-8", "replace")[-4000:]
+        names = self.screen.run("xdotool", "search", "--name", ".", "getwindowname", "%@", check=False)
+        try:
+            server = subprocess.run(["xdpyinfo"], env=self.screen.env, capture_output=True, timeout=30).returncode
+        except (OSError, subprocess.TimeoutExpired) as error:
+            server = type(error).__name__
+        return ("\neditor exit code %s; X server %s, xdpyinfo code %s; windows on the screen: %s\n"
+                "it printed:\n%s" % (self.process.returncode,
+                                      "running" if self.screen.server.poll() is None else "ended",
+                                      server, ", ".join(names.split("\n")), output))
 
 
 def find_board(image):
