@@ -125,14 +125,15 @@ def _step(c, x0, y0, x1, y1, tread):
 
 
 def _cross(c, cx, y0, y1):
-    """The altar cross lying along the cloth: a black cross, its crossbar a
-    third of the way down, with a light edge so it stands off the cloth."""
-    bar = y0 + (y1 - y0) // 3
+    """The altar cross lying on the cloth between y0 and y1: a black cross
+    with equal arms, so that no turned view stands it on its head, with a
+    light edge so it stands off the cloth."""
+    cy = (y0 + y1) // 2
     arm = (y1 - y0) // 3
-    c.fill_rect(cx - 2, y0 - 1, cx + 2, y1 + 1, S)
-    c.fill_rect(cx - arm - 1, bar - 2, cx + arm + 1, bar + 2, S)
-    c.fill_rect(cx - 1, y0, cx + 1, y1, K)
-    c.fill_rect(cx - arm, bar - 1, cx + arm, bar + 1, K)
+    c.fill_rect(cx - 2, cy - arm - 1, cx + 2, cy + arm + 1, S)
+    c.fill_rect(cx - arm - 1, cy - 2, cx + arm + 1, cy + 2, S)
+    c.fill_rect(cx - 1, cy - arm, cx + 1, cy + arm, K)
+    c.fill_rect(cx - arm, cy - 1, cx + arm, cy + 1, K)
 
 
 def altar():

@@ -650,7 +650,7 @@ def token_body(rows):
 
 def ogre(rank):
     """The stamp's ogre face modelled in soft greys on a bevelled token, lit
-    from the upper left. Rank 0 bare, 1 the brimmed helmet, 2 the plumed
+    from the upper left. Rank 0 bare, 1 the brimmed helmet, 2 the crested
     helmet with nose guard and cheek plates, 3 the crown."""
     w = h = 30
     rows = face_rows(OGRE, OGRE_GEAR[rank])
