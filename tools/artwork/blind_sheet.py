@@ -56,7 +56,7 @@ FAMILIES = [
     ('GARGOYLE', 'square', 'stone gargoyle face with horns'),
     ('OGRE', 'square', 'ogre face, bare head'),
     ('OFF', 'square', 'ogre face with a plain helmet'),
-    ('OB', 'square', 'ogre face with a black crested helmet, nose guard and cheek plates'),
+    ('OB', 'square', 'ogre face with a black crested helmet'),
     ('HE', 'square', 'ogre face with a crown'),
     ('ALTAR', 'square', 'altar with a cross and candles on a stepped dais'),
     ('ALCHEMIE', 'square', "alchemist's bench with flasks"),

@@ -8,9 +8,9 @@ door part straddles that line wherever the turned views are placed.
 import math
 
 from canvas import Canvas, K, S, G, B, W
-from shapes import (FLAME_LAYERS, CRYPT_SKULL, CRYPT_SKULL_AT, CRYPT_STEPS, HIDDEN_DOOR,
-                    LETTER_S, WALL, arch_joints, door_dashes, in_arch, in_opening, slab_blocks,
-                    spear_points, wall_joints, walling_joints)
+from shapes import (FLAME_LAYERS, CRYPT_COFFIN, CRYPT_COFFIN_AT, CRYPT_SKULL, CRYPT_SKULL_AT,
+                    CRYPT_STEPS, HIDDEN_DOOR, LETTER_S, WALL, arch_joints, door_dashes, in_arch,
+                    in_opening, slab_blocks, spear_points, wall_joints, walling_joints)
 
 
 def _glyphs(glyph_maps):
@@ -879,7 +879,8 @@ def tomb():
                 lit = (x < 4 and y <= 57) or (y < 4 and x <= 25)
                 c.set(x, y, W if lit else G)
     round_rect(c, 4, 4, 25, 57, 2, G)
-    region(c, lambda x, y: 13 <= x <= 16 and 10 <= y <= 31 or 6 <= x <= 23 and 17 <= y <= 20, K, W, 5, 5, 24, 56)
+    region(c, lambda x, y: 13 <= x <= 16 and 10 <= y <= 31 or 6 <= x <= 23 and 17 <= y <= 20,
+           K, W, 5, 5, 24, 56)
     # The letters cut deep: their far side in shadow.
     c.text(8, 40, 'RIP', G)
     c.text(7, 40, 'RIP', K)
@@ -1014,7 +1015,8 @@ def axe(filled):
 def crypt():
     """The door of a tomb in dark walling: a round arch whose stones
     radiate from its centre, a skull carved on its keystone, and steps
-    going down into the black, lit at the door and fading below."""
+    going down into the black, lit at the door and fading below, to a
+    coffin standing in the dark."""
     c = Canvas(30, 30, G)
     for x, y in walling_joints():
         c.set(x, y, K)
@@ -1026,11 +1028,11 @@ def crypt():
         c.fill_rect(x0, y0, x1, y1 - 1, tread)
         c.hline(x0, x1, y0, nose)
         c.hline(x0, x1, y1, K)
-    sx, sy = CRYPT_SKULL_AT
-    for dy, row in enumerate(CRYPT_SKULL):
-        for dx, ch in enumerate(row):
-            if ch != '.':
-                c.set(sx + dx, sy + dy, {'o': W, '+': S, '#': K}[ch])
+    for (sx, sy), shape, lit in ((CRYPT_SKULL_AT, CRYPT_SKULL, W), (CRYPT_COFFIN_AT, CRYPT_COFFIN, S)):
+        for dy, row in enumerate(shape):
+            for dx, ch in enumerate(row):
+                if ch != '.':
+                    c.set(sx + dx, sy + dy, {'o': lit, '+': G if lit == S else S, '#': K}[ch])
     c.rect(0, 0, 29, 29, K)
     return c
 

@@ -142,7 +142,25 @@ CRYPT_SKULL_AT = (10, 0)
 
 # (top row, bottom row, first and last column) of each step going down
 # into the tomb, nearest first: each further one is narrower and darker.
-CRYPT_STEPS = ((24, 28, 8, 21), (20, 23, 9, 20), (17, 19, 10, 19))
+CRYPT_STEPS = ((25, 28, 8, 21), (22, 24, 9, 20))
+
+# A coffin standing upright in the dark at the foot of the steps, so that
+# the way down plainly leads into a tomb ('o' lid, '+' its shadowed side,
+# '#' the cross; the dark around it is its outline).
+CRYPT_COFFIN = [
+    '...ooo+...',
+    '..oo#oo+..',
+    '.o#####o+.',
+    '.ooo#ooo+.',
+    '.ooo#ooo+.',
+    '..oo#oo+..',
+    '..oo#oo+..',
+    '..ooooo+..',
+    '...ooo+...',
+    '...ooo+...',
+    '....o+....',
+]
+CRYPT_COFFIN_AT = (10, 11)
 
 
 def in_arch(x, y):
@@ -255,9 +273,9 @@ OFFIZIER_HELM = '''
 '''
 
 # The commander: a black iron helmet with a white crest of feathers running
-# over the crown, a riveted silver rim, a nose guard, and riveted cheek plates
-# hanging over the ears. Dark, so that at real size it stands apart from the
-# officer's light steel and is not taken for hair.
+# over the crown and a riveted silver rim. Dark, so that at real size it
+# stands apart from the officer's light steel; nose guard and cheek plates
+# were lost at that size, so it has none.
 BEFEHLSHABER_HELM = '''
 0: ~~~~~~~~~~~##.--.##~~~~~~~~~~~
 1: ~~~~~~~~#####-..-#####~~~~~~~~
@@ -268,12 +286,6 @@ BEFEHLSHABER_HELM = '''
 6: ~~~#-########.--.########-#~~~
 7: ~~#-#########-..-#########-#~~
 8: ~#-#--#--#--#----#--#--#--#-#~
-9: ~#.#-#-#+----#.-#----+#-#-#+#~
-10: ~#.---##++####.-####++##---+#~
-11: #-.---##+++#-#.-#-#+++##---+-#
-12: #-.#-#-#--+++#.-#+++++#-#-#+-#
-13: #-.---##--+++-.-+++.++##---+-#
-14: ##-.--##--++-..--++#++##--+-##
 '''
 
 # The chief: a jewelled crown of five points.

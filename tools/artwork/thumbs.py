@@ -8,9 +8,9 @@ thumbs_sections.py.
 import math
 
 from canvas import Canvas
-from shapes import (BEFEHLSHABER_HELM, CRYPT_SKULL, CRYPT_SKULL_AT, CRYPT_STEPS, FLAME_LAYERS,
-                    HIDDEN_DOOR, KRONE, LETTER_S, OFFIZIER_HELM, OGRE, WALL, arch_joints,
-                    door_dashes, face_rows, in_arch, in_opening, slab_blocks, spear_points,
+from shapes import (BEFEHLSHABER_HELM, CRYPT_COFFIN, CRYPT_COFFIN_AT, CRYPT_SKULL, CRYPT_SKULL_AT,
+                    CRYPT_STEPS, FLAME_LAYERS, HIDDEN_DOOR, KRONE, LETTER_S, OFFIZIER_HELM, OGRE, WALL,
+                    arch_joints, door_dashes, face_rows, in_arch, in_opening, slab_blocks, spear_points,
                     wall_joints, walling_joints)
 from thumbs_shade import (WHITE, along, bbox, cells, clamp, distance, edge, ellipse_mask, emboss,
                           fill, fpoly_mask, grow, mask, minus, noise, outline,
@@ -598,7 +598,7 @@ def axe(filled):
 def crypt():
     """The door of a tomb in dark walling, as on the stamp: a round arch
     whose stones radiate from its centre, a skull carved on its keystone,
-    and steps going down into the black."""
+    and steps going down into the black to a coffin standing there."""
     w = h = 30
     c = blank(w, h)
     walling = rect_mask(w, h, 0, 0, w - 1, h - 1)
@@ -616,10 +616,11 @@ def crypt():
         for y in range(y0, y1):
             c.hline(x0, x1, y, nose - 3 - 2 * (y - y0))
         c.hline(x0, x1, y0, nose)
-    sx, sy = CRYPT_SKULL_AT
-    for level, chars in ((14, 'o'), (10, '+'), (1, '#')):
-        fill(c, text_mask(w, h, sx, sy, [''.join('#' if ch in chars else '.' for ch in row)
-                                          for row in CRYPT_SKULL]), level)
+    for (sx, sy), shape, levels in ((CRYPT_SKULL_AT, CRYPT_SKULL, (14, 10, 1)),
+                                    (CRYPT_COFFIN_AT, CRYPT_COFFIN, (11, 7, 1))):
+        for level, chars in zip(levels, ('o', '+', '#')):
+            fill(c, text_mask(w, h, sx, sy, [''.join('#' if ch in chars else '.' for ch in row)
+                                              for row in shape]), level)
     outline(c, walling, 0)
     return c
 
@@ -651,7 +652,7 @@ def token_body(rows):
 def ogre(rank):
     """The stamp's ogre face modelled in soft greys on a bevelled token, lit
     from the upper left. Rank 0 bare, 1 the brimmed helmet, 2 the crested
-    helmet with nose guard and cheek plates, 3 the crown."""
+    helmet, 3 the crown."""
     w = h = 30
     rows = face_rows(OGRE, OGRE_GEAR[rank])
     c = blank(w, h)
