@@ -38,7 +38,7 @@ PAGE_WIDTH = 1180
 PAGE_HEIGHT = 940
 # Each round of the blind check takes a new seed, so that a reader who has
 # seen an earlier sheet cannot go by the places of the drawings.
-SHUFFLE_SEED = 76
+SHUFFLE_SEED = 77
 
 # name shown, how it is placed on the board, description for the reader.
 # Placement: 'square' one pixel inside its squares; 'edge' upright across
