@@ -8,8 +8,8 @@
 #include "BmpCodec.h"
 #include "MapFile.h"
 #include "MapFileDialogs.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "MainFrame.h"
+#include "MapWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,12 +48,12 @@ struct BlankMapOnDisk {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Karte.bmp"));
     EditorState editor;
-    TForm1 frame{editor, std::make_unique<BenchDialogs>(path)};
-    TForm2* map = frame.CreateMapWindow();
+    MainFrame frame{editor, std::make_unique<BenchDialogs>(path)};
+    MapWindow* map = frame.CreateMapWindow();
 
     BlankMapOnDisk()
     {
-        map->Speichernals1Click();
+        map->saveMapAs();
         if (QFile(path).size() != 578358 || map->windowTitle() != path)
             throw std::runtime_error("the blank map was not saved");
     }
@@ -75,7 +75,7 @@ void OpenBlankMapWindow(benchmark::State& state)
 {
     BlankMapOnDisk file;
     for (auto _ : state)
-        file.map->LoadMapFile(file.path);
+        file.map->loadMapFile(file.path);
 }
 BENCHMARK(OpenBlankMapWindow)->Unit(benchmark::kMicrosecond);
 
@@ -107,7 +107,7 @@ void SaveBlankMapWindow(benchmark::State& state)
 {
     BlankMapOnDisk file;
     for (auto _ : state)
-        file.map->Speichern1Click();
+        file.map->saveMap();
 }
 BENCHMARK(SaveBlankMapWindow)->Unit(benchmark::kMicrosecond);
 

@@ -8,8 +8,8 @@
 
 #include "Startup.h"
 #include "MapLayers.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "MainFrame.h"
+#include "MapWindow.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -40,7 +40,7 @@ int measureMapMemory(QApplication& app)
     const long before = residentBytes();
     constexpr int kMaps = 20;
     for (int i = 0; i < kMaps; ++i) {
-        torvanel::TForm2* map = program.frame().CreateMapWindow();
+        torvanel::MapWindow* map = program.frame().CreateMapWindow();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(map->previewLayer(), &press);

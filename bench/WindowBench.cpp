@@ -5,8 +5,8 @@
 
 #include "MapLayers.h"
 #include "PictureImage.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "MainFrame.h"
+#include "MapWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -52,12 +52,12 @@ BENCHMARK(StartEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.
 // A frame with one map window, shown on the offscreen screen.
 struct OneMap {
     EditorState editorState;
-    TForm1 frame{editorState};
-    TForm2* map = nullptr;
+    MainFrame frame{editorState};
+    MapWindow* map = nullptr;
     OneMap()
     {
         frame.show();
-        frame.Neu1Click();
+        frame.newMap();
         map = frame.mapWindows().front();
         map->showMaximized();
         QCoreApplication::processEvents();

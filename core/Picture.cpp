@@ -235,6 +235,15 @@ Bitmap& Picture::modify()
     return bitmap;
 }
 
+std::optional<Rgb> Picture::transparentKey() const
+{
+    if (!Transparent || content_->empty())
+        return std::nullopt;
+    if (TransparentMode == TransparencyKind::tmFixed)
+        return TransparentColor;
+    return Pixels(0, Height() - 1);
+}
+
 std::optional<Rgb> Picture::Pixels(int x, int y) const
 {
     const Bitmap& b = *content_;
@@ -257,10 +266,7 @@ void Picture::Draw(int x, int y, const Picture& source)
         return;
 
     const PixelCodec from(src);
-    std::optional<Rgb> key;
-    if (source.Transparent)
-        key = source.TransparentMode == TransparencyKind::tmFixed ? source.TransparentColor
-                                                                   : from.colourOf(from.native(src, 0, src.height - 1));
+    const std::optional<Rgb> key = source.transparentKey();
 
     Bitmap& dst = modify();
     const PixelCodec to(dst);

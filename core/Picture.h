@@ -78,6 +78,10 @@ public:
     // from (x, y) through horizontal and vertical neighbours of that colour.
     void FloodFill(int x, int y, Rgb color);
 
+    // The colour that Draw leaves out: TransparentColor, or the colour of
+    // the bottom-left pixel; nothing for an opaque or empty picture.
+    std::optional<Rgb> transparentKey() const;
+
     bool Transparent = false;
     Rgb TransparentColor = kWhite;
     TransparencyKind TransparentMode = TransparencyKind::tmAuto;

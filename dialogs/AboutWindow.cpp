@@ -1,7 +1,7 @@
 #include "AboutWindow.h"
 
 #include "ArtworkCatalogue.h"
-#include "QtArtwork.h"
+#include "PictureImage.h"
 #include "PreviewFlag.h"
 #include "WindowPlacement.h"
 
@@ -22,7 +22,7 @@ constexpr QSize kClientSize{225, 207};
 constexpr QPoint kLogoPlace{16, 8};
 constexpr QRect kButtonPlace{40, 168, 153, 25};
 
-struct LabelSpec {
+struct LabelRow {
     const char* name;
     QRect place;
     const char* text;
@@ -30,9 +30,9 @@ struct LabelSpec {
 };
 
 constexpr std::array kLabels{
-    LabelSpec{"Label3", {16, 80, 193, 26}, "EDIT V1.0A", true},
-    LabelSpec{"Label1", {16, 112, 201, 13}, "Ein Werk des Torvanel-Projekts", false},
-    LabelSpec{"Label2", {8, 136, 209, 13}, "Kontakt: über die Projektseite", false},
+    LabelRow{"Label3", {16, 80, 193, 26}, "EDIT V1.0A", true},
+    LabelRow{"Label1", {16, 112, 201, 13}, "Ein Werk des Torvanel-Projekts", false},
+    LabelRow{"Label2", {8, 136, 209, 13}, "Kontakt: über die Projektseite", false},
 };
 
 // The version label's face: an inscription-like display face, with a bold
@@ -53,12 +53,12 @@ QPixmap logoPixmap()
         logo.LoadFromBytes(*bytes);
     // Automatic transparency: the key is the bottom-left pixel's colour, white.
     logo.Transparent = true;
-    return QPixmap::fromImage(toQImage(logo, true));
+    return QPixmap::fromImage(pictureImage(logo, SeeThrough::PictureKey));
 }
 
 }  // namespace
 
-TForm3::TForm3(QWidget* frame, EditorState& state)
+AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
     : QDialog(frame, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("TForm3"));
@@ -74,12 +74,12 @@ TForm3::TForm3(QWidget* frame, EditorState& state)
     logo->setGeometry({kLogoPlace, logo->pixmap().size()});
     setPreviewFlagOnPointerMovement(logo, false, state);
 
-    for (const LabelSpec& spec : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(spec.text), this);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(spec.place);
+    for (const LabelRow& row : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(row.text), this);
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setGeometry(row.place);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        if (spec.title)
+        if (row.title)
             label->setFont(titleFont(label->font()));
         setPreviewFlagOnPointerMovement(label, false, state);
     }
@@ -93,7 +93,7 @@ TForm3::TForm3(QWidget* frame, EditorState& state)
     setPreviewFlagOnPointerMovement(ok, false, state);
 }
 
-void TForm3::showModal()
+void AboutWindow::showModal()
 {
     if (!placed_) {
         move(centredPosition(screen()->geometry(), expectedOuterSize(*this, parentWidget())));
@@ -102,7 +102,7 @@ void TForm3::showModal()
     exec();
 }
 
-void TForm3::keyPressEvent(QKeyEvent* event)
+void AboutWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

@@ -9,9 +9,9 @@ namespace torvanel {
 // "Info...": the logo, the version label and the credit lines, with one OK
 // button as the only way out. Lives for the whole run and is hidden between
 // showings, where the user last left it.
-class TForm3 : public QDialog {
+class AboutWindow : public QDialog {
 public:
-    explicit TForm3(QWidget* frame, EditorState& state = EditorState::instance());
+    explicit AboutWindow(QWidget* frame, EditorState& state = EditorState::instance());
 
     // Shows the window modally and returns when it has been closed.
     void showModal();

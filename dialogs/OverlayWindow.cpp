@@ -3,6 +3,7 @@
 #include "ErrorReporter.h"
 #include "PictureFileDialog.h"
 #include "PreviewFlag.h"
+#include "PictureImage.h"
 #include "QtArtwork.h"
 #include "WindowPlacement.h"
 
@@ -23,10 +24,10 @@ constexpr int kSeparatorWidth = 8;
 
 }  // namespace
 
-TForm4::TForm4(QWidget* frame, EditorState& state, std::unique_ptr<FileNameChooser> chooser)
+OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr<FileNameChooser> chooser)
     : QWidget(frame, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
-      OpenPictureDialog1_(chooser ? std::move(chooser)
+      openDialog_(chooser ? std::move(chooser)
                                   : std::make_unique<PictureFileDialog>(
                                         FileDialogKind::Open, QStringLiteral("Overlay|*.bmp"), QStringLiteral("bmp")))
 {
@@ -43,34 +44,34 @@ TForm4::TForm4(QWidget* frame, EditorState& state, std::unique_ptr<FileNameChoos
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
     QWidget* load = toolBar->widgetForAction(
-        addToolButton(toolBar, "ToolButton1", "overlay0", QStringLiteral("Bild laden..."), &TForm4::ToolButton1Click));
+        addToolButton(toolBar, "ToolButton1", "overlay0", QStringLiteral("Bild laden..."), &OverlayWindow::loadPicture));
     QWidget* separator = toolBar->widgetForAction(toolBar->addSeparator());
     separator->setObjectName(QStringLiteral("ToolButton2"));
     separator->setFixedWidth(kSeparatorWidth);
     takeOver_ = addToolButton(toolBar, "ToolButton3", "overlay1", QStringLiteral("Bild übernehmen"),
-                              &TForm4::ToolButton3Click);
+                              &OverlayWindow::takeOverPicture);
     takeOver_->setEnabled(false);
 
-    OwnImage_ = new QLabel(this);
-    OwnImage_->setObjectName(QStringLiteral("OwnImage"));
+    ownImage_ = new QLabel(this);
+    ownImage_->setObjectName(QStringLiteral("OwnImage"));
     // Natural size from the top-left corner, clipped: a large picture must
     // neither stretch the window nor be shrunk.
-    OwnImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    OwnImage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    ownImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ownImage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar);
-    layout->addWidget(OwnImage_, 1);
+    layout->addWidget(ownImage_, 1);
 
-    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(OwnImage_),
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(ownImage_),
                             static_cast<QWidget*>(toolBar), load, toolBar->widgetForAction(takeOver_)})
         setPreviewFlagOnPointerMovement(widget, false, state_);
 }
 
-QAction* TForm4::addToolButton(QToolBar* toolBar, const char* name, const char* glyph, const QString& hint,
-                                      void (TForm4::*click)())
+QAction* OverlayWindow::addToolButton(QToolBar* toolBar, const char* name, const char* glyph, const QString& hint,
+                                      void (OverlayWindow::*click)())
 {
     QAction* action = toolBar->addAction(glyphIcon(glyph), hint);
     // Set in full: the default tool tip would drop the trailing dots.
@@ -82,7 +83,7 @@ QAction* TForm4::addToolButton(QToolBar* toolBar, const char* name, const char* 
     return action;
 }
 
-void TForm4::showFromMenu()
+void OverlayWindow::showFromMenu()
 {
     if (!placed_) {
         if (const QWidget* frame = parentWidget())
@@ -94,21 +95,21 @@ void TForm4::showFromMenu()
     activateWindow();
 }
 
-void TForm4::ToolButton1Click()
+void OverlayWindow::loadPicture()
 {
-    const QString chosen = OpenPictureDialog1_->choose(this);
+    const QString chosen = openDialog_->choose(this);
     if (chosen.isEmpty())
         return;
     // Kept even when the file cannot be read: "Bild übernehmen" reads this name.
     fileName_ = chosen;
     runReportingErrors(this, [&] {
         preview_.LoadFromFile(fileName_.toStdString());
-        OwnImage_->setPixmap(QPixmap::fromImage(toQImage(preview_)));
+        ownImage_->setPixmap(QPixmap::fromImage(pictureImage(preview_)));
         takeOver_->setEnabled(true);
     });
 }
 
-void TForm4::ToolButton3Click()
+void OverlayWindow::takeOverPicture()
 {
     runReportingErrors(this, [&] { state_.SelectUserPicture(fileName_.toStdString()); });
 }

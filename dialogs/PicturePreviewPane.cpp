@@ -2,7 +2,7 @@
 
 #include "EditorError.h"
 #include "Picture.h"
-#include "QtArtwork.h"
+#include "PictureImage.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -49,7 +49,7 @@ void PicturePreviewPane::showFile(const QString& path)
         return;
     }
     caption_->setText(QStringLiteral("%1 x %2").arg(picture.Width()).arg(picture.Height()));
-    QImage image = toQImage(picture);
+    QImage image = pictureImage(picture);
     // Small pictures keep their pixels; only larger ones are shrunk to fit.
     if (image.width() > kPictureArea.width() || image.height() > kPictureArea.height())
         image = image.scaled(kPictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -5,7 +5,7 @@
 #include "GermanTexts.h"
 #include "OverlayWindow.h"
 #include "QtArtwork.h"
-#include "TForm1.h"
+#include "MainFrame.h"
 
 #include <QApplication>
 
@@ -18,11 +18,11 @@ EditorProgram::EditorProgram(QApplication& app)
     installGermanTexts(app);
 
     EditorState& state = EditorState::instance();
-    frame_ = std::make_unique<TForm1>(state);
+    frame_ = std::make_unique<MainFrame>(state);
     // Both live for the whole run, hidden between showings; neither keeps
     // the program running once the frame has closed.
-    auto* about = new TForm3(frame_.get(), state);
-    auto* overlay = new TForm4(frame_.get(), state);
+    auto* about = new AboutWindow(frame_.get(), state);
+    auto* overlay = new OverlayWindow(frame_.get(), state);
     for (QWidget* w : {static_cast<QWidget*>(about), static_cast<QWidget*>(overlay)})
         w->setAttribute(Qt::WA_QuitOnClose, false);
     frame_->setAuxiliaryWindows(about, overlay);

@@ -6,7 +6,7 @@ class QApplication;
 
 namespace torvanel {
 
-class TForm1;
+class MainFrame;
 
 // The editor's start-up on an application that exists: its title and icon,
 // Qt's German texts, the main frame, then the About and overlay windows,
@@ -16,10 +16,10 @@ public:
     explicit EditorProgram(QApplication& app);
     ~EditorProgram();
 
-    TForm1& frame() { return *frame_; }
+    MainFrame& frame() { return *frame_; }
 
 private:
-    std::unique_ptr<TForm1> frame_;
+    std::unique_ptr<MainFrame> frame_;
 };
 
 // Starts the editor and runs the event loop until the frame closes. Returns

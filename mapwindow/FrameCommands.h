@@ -6,9 +6,9 @@ namespace torvanel {
 class FrameCommands {
 public:
     virtual ~FrameCommands() = default;
-    virtual void Neu1Click() = 0;
-    virtual void ffnen1Click() = 0;
-    virtual void Beenden1Click() = 0;
+    virtual void newMap() = 0;
+    virtual void openMap() = 0;
+    virtual void quitProgram() = 0;
 };
 
 }  // namespace torvanel

@@ -17,12 +17,7 @@ QImage clipboardImage(const Bitmap& bitmap)
     if (bitmap.bitsPerPixel != 4)
         return shown.copy();  // detached from the picture's bytes
     // Qt has no 4-bit format: one byte per index, the same sixteen colours.
-    QList<QRgb> table;
-    for (std::size_t i = 0; i < 16; ++i) {
-        const Rgb c = i < bitmap.colourTable.size() ? bitmap.colourTable[i] : kBlack;
-        table.push_back(qRgb(c.r, c.g, c.b));
-    }
-    return shown.convertToFormat(QImage::Format_Indexed8, table);
+    return shown.convertToFormat(QImage::Format_Indexed8, qtColourTable(bitmap));
 }
 
 void copyToClipboard(const Picture& map)

@@ -77,7 +77,7 @@ void PreviewLayer::showStamp(const Picture& stamp, QPoint at)
     const QRect onLayer = QRect(at, QSize(stamp.Width(), stamp.Height())) & rect();
     if (onLayer.isEmpty())
         return;
-    image_ = seeThroughPreview(stamp, onLayer.translated(-at));
+    image_ = pictureImage(stamp, SeeThrough::KeyBlueAndWhite, onLayer.translated(-at));
     at_ = onLayer.topLeft();
     update(onLayer);
 }

@@ -1,6 +1,6 @@
 #include "PalettePicture.h"
 
-#include "QtArtwork.h"
+#include "PictureImage.h"
 #include "StretchedImage.h"
 #include "Thumbnails.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 QPixmap shownPicture(const PicturePlace& place, std::string_view pictureName)
 {
-    const QImage thumbnail = toQImage(LoadThumbnail(pictureName), true);
+    const QImage thumbnail = pictureImage(LoadThumbnail(pictureName), SeeThrough::PictureKey);
     return QPixmap::fromImage(place.stretched ? stretchedImage(thumbnail, QSize(place.width, place.height)) : thumbnail);
 }
 

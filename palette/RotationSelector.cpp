@@ -5,7 +5,7 @@
 #include "FurnitureKinds.h"
 #include "PalettePicture.h"
 #include "PreviewFlag.h"
-#include "QtArtwork.h"
+#include "PictureImage.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -31,7 +31,7 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
     // over them is not watched.
     for (std::size_t kind = 0; kind < kFurnitureKinds.size(); ++kind) {
         auto* picture = new PalettePicture(choice, kFurnitureKinds[kind].place, furnitureArtwork(kind, 1));
-        connect(picture, &PalettePicture::clicked, this, [this, kind] { pieceClick(kind); });
+        connect(picture, &PalettePicture::clicked, this, [this, kind] { choosePiece(kind); });
     }
 
     preview_->setObjectName(QStringLiteral("Image9"));
@@ -48,7 +48,7 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
         // Enter on a focused view button presses that button.
         button->setAutoDefault(true);
         setPreviewFlagOnPointerMovement(button, true, state_);
-        connect(button, &QPushButton::clicked, this, [this, view] { viewButtonClick(view); });
+        connect(button, &QPushButton::clicked, this, [this, view] { chooseView(view); });
         if (previous)
             QWidget::setTabOrder(previous, button);
         else
@@ -62,12 +62,12 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
     QWidget::setTabOrder(previous, okay);
     makeWindowDefaultButton(okay, palette_);
     setPreviewFlagOnPointerMovement(okay, true, state_);
-    connect(okay, &QPushButton::clicked, this, &RotationSelector::okayClick);
+    connect(okay, &QPushButton::clicked, this, &RotationSelector::takeChosenView);
 
     showInPreview("ALTAR1");
 }
 
-void RotationSelector::pieceClick(std::size_t kind)
+void RotationSelector::choosePiece(std::size_t kind)
 {
     runReportingErrors(palette_, [&] {
         showInPreview(furnitureArtwork(kind, 1));
@@ -77,7 +77,7 @@ void RotationSelector::pieceClick(std::size_t kind)
     });
 }
 
-void RotationSelector::viewButtonClick(int view)
+void RotationSelector::chooseView(int view)
 {
     runReportingErrors(palette_, [&] {
         state_.FurnitureView = static_cast<std::uint8_t>(view);
@@ -86,7 +86,7 @@ void RotationSelector::viewButtonClick(int view)
     });
 }
 
-void RotationSelector::okayClick()
+void RotationSelector::takeChosenView()
 {
     runReportingErrors(palette_, [&] {
         const bool chosen = state_.FurnitureKind < kFurnitureKinds.size() && state_.FurnitureView >= 1
@@ -106,7 +106,7 @@ void RotationSelector::showInPreview(const std::string& artworkName)
     // view) is left out, so the group's white shows through it.
     picture.Transparent = true;
     picture.TransparentMode = TransparencyKind::tmAuto;
-    preview_->setPixmap(QPixmap::fromImage(toQImage(picture, true)));
+    preview_->setPixmap(QPixmap::fromImage(pictureImage(picture, SeeThrough::PictureKey)));
 }
 
 }  // namespace torvanel

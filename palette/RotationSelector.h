@@ -25,9 +25,9 @@ public:
     RotationSelector(QWidget* choice, QWidget* turning, EditorState& state, QWidget* palette);
 
 private:
-    void pieceClick(std::size_t kind);
-    void viewButtonClick(int view);
-    void okayClick();
+    void choosePiece(std::size_t kind);
+    void chooseView(int view);
+    void takeChosenView();
     void showInPreview(const std::string& artworkName);
 
     EditorState& state_;

@@ -23,7 +23,7 @@ protected:
     QLabel* label(const char* name) { return about.findChild<QLabel*>(QString::fromLatin1(name)); }
 
     EditorState state;
-    TForm3 about{nullptr, state};
+    AboutWindow about{nullptr, state};
 };
 
 TEST_F(AboutWindowTest, HasItsLayoutAndNoTitleBarButtons)

@@ -71,9 +71,9 @@ int main(int argc, char* argv[])
     torvanel::EditorState state;
     state.start();
 
-    torvanel::TForm3 about(&frame, state);
+    torvanel::AboutWindow about(&frame, state);
     about.show();
-    torvanel::TForm4 overlay(&frame, state, std::make_unique<FixedChooser>(picture));
+    torvanel::OverlayWindow overlay(&frame, state, std::make_unique<FixedChooser>(picture));
     overlay.showFromMenu();
     bool ok = save(about, directory, "about.png") && save(overlay, directory, "overlay-start.png");
     overlay.findChild<QToolButton*>(QStringLiteral("ToolButton1"))->click();

@@ -64,7 +64,7 @@ protected:
     testing::TempFiles files;
     QWidget frame;
     QStringList chosen;
-    TForm4 window{&frame, editor.state, std::make_unique<QueuedChooser>(chosen)};
+    OverlayWindow window{&frame, editor.state, std::make_unique<QueuedChooser>(chosen)};
     ModalAnswerer answerer;
     Picture stampBefore;
 };

@@ -8,7 +8,6 @@ import io
 import os
 import subprocess
 import sys
-import tempfile
 
 from PIL import Image
 
@@ -17,37 +16,9 @@ import harness
 MAP_FILE_SIZE = 578358
 
 
-def expected_file(oracle, points):
-    with tempfile.NamedTemporaryFile(suffix=".bmp", delete=False) as f:
-        path = f.name
-    try:
-        subprocess.run([oracle, path, *[str(v) for p in points for v in p]], check=True, timeout=30)
-        with open(path, "rb") as f:
-            return f.read()
-    finally:
-        os.unlink(path)
-
-
-def read_file(path):
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except OSError:
-        return None
-
-
 def clipboard(screen, target):
     return subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"], env=screen.env,
                           capture_output=True, timeout=30).stdout
-
-
-def other_window(editor, name):
-    """A visible window of that title, other than the frame."""
-    def search():
-        out = editor.screen.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
-        ids = [i for i in out.split() if i != editor.window]
-        return ids[0] if ids else None
-    return harness.wait_for("window " + name, search)
 
 
 def main(executable, artwork_dir, oracle):
@@ -71,15 +42,15 @@ def main(executable, artwork_dir, oracle):
         # typed without an extension gets ".bmp".
         editor.key("alt+k")
         editor.key("a")
-        dialog = other_window(editor, "Speichern|Save")
+        dialog = harness.other_window(editor, "Speichern|Save")
         screen.xdotool("windowfocus", "--sync", dialog)
         screen.xdotool("key", "ctrl+a")
         screen.xdotool("type", "--delay", "20", os.path.join(folder, "Gruft"))
         screen.xdotool("key", "Return")
         saved = os.path.join(folder, "Gruft.bmp")
-        expected = expected_file(oracle, [on_map(first)])
+        expected = harness.expected_map(oracle, [*on_map(first)])
         assert len(expected) == MAP_FILE_SIZE
-        harness.wait_for("the saved map", lambda: read_file(saved) == expected)
+        harness.wait_for("the saved map", lambda: harness.read_file(saved) == expected)
 
         # The copy on the clipboard, read by another program: the map's pixels.
         screen.xdotool("windowfocus", "--sync", editor.window)
@@ -98,7 +69,7 @@ def main(executable, artwork_dir, oracle):
         second = on_screen(6, 5)
         editor.click(second)
         editor.key("ctrl+q")
-        question = other_window(editor, "^Bestätigung$")
+        question = harness.other_window(editor, "^Bestätigung$")
         values = dict(line.split("=") for line in screen.xdotool("getwindowgeometry", "--shell", question).split())
         centre = (int(values["X"]) + int(values["WIDTH"]) // 2, int(values["Y"]) + int(values["HEIGHT"]) // 2)
         assert abs(centre[0] - 640) <= 2 and abs(centre[1] - 450) <= 2, "question centred: %s" % (centre,)
@@ -106,7 +77,7 @@ def main(executable, artwork_dir, oracle):
         screen.xdotool("key", "Return")
         code = editor.process.wait(timeout=20)
         assert code == 0, "the program ended with %d" % code
-        assert read_file(saved) == expected_file(oracle, [on_map(first), on_map(second)]), "saved on Beenden"
+        assert harness.read_file(saved) == harness.expected_map(oracle, [*on_map(first), *on_map(second)]), "saved on Beenden"
         assert os.listdir(folder) == ["Gruft.bmp"], os.listdir(folder)
         editor.stop()
 
@@ -115,7 +86,7 @@ def main(executable, artwork_dir, oracle):
         saved_pixels = Image.open(saved).convert("RGB").tobytes()
         editor = harness.Editor(screen, executable, "fehlt.bmp", saved, cwd=folder)
         editors.append(editor)
-        error = other_window(editor, "^Torvanel-Edit$")
+        error = harness.other_window(editor, "^Torvanel-Edit$")
         screen.xdotool("windowfocus", "--sync", error)
         screen.xdotool("key", "Return")
         harness.wait_for("the maps", lambda: harness.find_board(screen.screenshot()))

@@ -10,9 +10,9 @@ using Closing = FrameFixture;
 // Closes in the order the frame has them and names each window as it goes.
 class CloseLog {
 public:
-    void watch(TForm2* window, const QString& name)
+    void watch(MapWindow* window, const QString& name)
     {
-        QObject::connect(window, &TForm2::closing, [this, name] { order << name; });
+        QObject::connect(window, &MapWindow::closing, [this, name] { order << name; });
     }
     QStringList order;
 };
@@ -20,16 +20,16 @@ public:
 TEST_F(Closing, AllWindowsCloseLeastRecentlyActiveFirst)
 {
     CloseLog log;
-    TForm2* a = newMap();
-    TForm2* b = newMap();
-    TForm2* c = newMap();
+    MapWindow* a = newMap();
+    MapWindow* b = newMap();
+    MapWindow* c = newMap();
     log.watch(a, QStringLiteral("a"));
     log.watch(b, QStringLiteral("b"));
     log.watch(c, QStringLiteral("c"));
     frame->mdiArea()->setActiveSubWindow(a);  // most recent first: a, c, b
-    ASSERT_EQ(frame->mapWindows(), (std::vector<TForm2*>{a, c, b}));
+    ASSERT_EQ(frame->mapWindows(), (std::vector<MapWindow*>{a, c, b}));
 
-    frame->AlleFensterschlieen1Click();
+    frame->closeAllWindows();
     EXPECT_EQ(log.order, utf8List({"b", "c", "a"}));
     EXPECT_TRUE(frame->mapWindows().empty());
     EXPECT_TRUE(frame->isVisible()) << "the frame stays open";
@@ -39,8 +39,8 @@ TEST_F(Closing, AllWindowsCloseLeastRecentlyActiveFirst)
 TEST_F(Closing, ClosingTheFrameClosesItsMapWindowsFirst)
 {
     CloseLog log;
-    TForm2* a = newMap();
-    TForm2* b = newMap();
+    MapWindow* a = newMap();
+    MapWindow* b = newMap();
     log.watch(a, QStringLiteral("a"));
     log.watch(b, QStringLiteral("b"));
     EXPECT_TRUE(frame->close());
@@ -50,10 +50,10 @@ TEST_F(Closing, ClosingTheFrameClosesItsMapWindowsFirst)
 
 TEST_F(Closing, SchliessenAndTheCloseBoxCloseOneWindow)
 {
-    TForm2* a = newMap();
-    TForm2* b = newMap();
+    MapWindow* a = newMap();
+    MapWindow* b = newMap();
     b->action(QStringLiteral("Schlieen1"))->trigger();
-    EXPECT_EQ(frame->mapWindows(), std::vector<TForm2*>{a});
+    EXPECT_EQ(frame->mapWindows(), std::vector<MapWindow*>{a});
     a->close();
     EXPECT_TRUE(frame->mapWindows().empty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

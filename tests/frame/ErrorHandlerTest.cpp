@@ -23,13 +23,13 @@ public:
     int ran = 0;
 };
 
-using Item = MenuItemSpec<FailingWindow>;
+using Item = MenuItemRow<FailingWindow>;
 constexpr std::array kItems{
     Item{"Fehler1", "Fehler", QKeySequence::UnknownKey, &FailingWindow::failWithEditorError},
     Item{"Fehler2", "Anderer Fehler", QKeySequence::UnknownKey, &FailingWindow::failWithOtherError},
     Item{"Gut1", "Gut", QKeySequence::UnknownKey, &FailingWindow::succeed},
 };
-constexpr std::array kMenus{MenuSpec<FailingWindow>{"Menu1", "Menü", 0, kItems}};
+constexpr std::array kMenus{MenuRow<FailingWindow>{"Menu1", "Menü", 0, kItems}};
 
 struct Shown {
     QString title, text;

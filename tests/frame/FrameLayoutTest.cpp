@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 #include "HoverPreview.h"
-#include "ToolBar1.h"
+#include "MainToolBar.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -58,29 +58,29 @@ TEST_F(FrameLayout, PaletteGroupsStayWhiteInsideTheFrame)
 TEST_F(FrameLayout, ToolButtonsSitInTheirPlacesAndSelect)
 {
     auto* bar = frame->findChild<QWidget*>(QStringLiteral("ToolBar1"));
-    for (const ToolButtonSpec& spec : kToolButtons) {
-        auto* w = bar->findChild<QWidget*>(QString::fromUtf8(spec.objectName));
-        ASSERT_NE(w, nullptr) << spec.objectName;
-        EXPECT_EQ(w->geometry().topLeft(), QPoint(spec.left, 2)) << spec.objectName;
+    for (const ToolButtonRow& row : kToolButtons) {
+        auto* w = bar->findChild<QWidget*>(QString::fromUtf8(row.objectName));
+        ASSERT_NE(w, nullptr) << row.objectName;
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(row.left, 2)) << row.objectName;
         auto* button = qobject_cast<QToolButton*>(w);
-        if (spec.glyph < 0) {
+        if (row.glyph < 0) {
             EXPECT_EQ(button, nullptr) << "the separator is no button";
             EXPECT_EQ(w->width(), 8);
             continue;
         }
-        ASSERT_NE(button, nullptr) << spec.objectName;
-        EXPECT_EQ(button->size(), QSize(39, 38)) << spec.objectName;
-        EXPECT_EQ(button->toolTip(), QString::fromUtf8(spec.hint));
+        ASSERT_NE(button, nullptr) << row.objectName;
+        EXPECT_EQ(button->size(), QSize(39, 38)) << row.objectName;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(row.hint));
         EXPECT_FALSE(button->icon().isNull());
         EXPECT_FALSE(button->isCheckable()) << "plain push buttons: none stays pressed";
 
         state.PlacementMode = PlacementMode::TopEdge;  // something the click must change
         QTest::mouseClick(button, Qt::LeftButton);
-        switch (spec.action) {
+        switch (row.action) {
         case ToolAction::Piece: {
             Picture expected;
-            expected.LoadFromResourceName(spec.artwork);
-            EXPECT_EQ(state.CurrentStamp.content().pixels, expected.content().pixels) << spec.objectName;
+            expected.LoadFromResourceName(row.artwork);
+            EXPECT_EQ(state.CurrentStamp.content().pixels, expected.content().pixels) << row.objectName;
             EXPECT_EQ(state.PlacementMode, PlacementMode::Stamp);
             EXPECT_EQ(state.ModeText(), "");
             break;

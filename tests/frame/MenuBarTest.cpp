@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 #include "MenuMerge.h"
-#include "dialogs/ModalAnswerer.h"
+#include "ModalAnswerer.h"
 
 #include <QMdiArea>
 
@@ -50,7 +50,7 @@ TEST_F(MenuBar, FrameMenusBeforeAnyMapWindow)
 
 TEST_F(MenuBar, ActiveMapWindowMergesItsMenus)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     EXPECT_EQ(menuTitles(), utf8List({"Karte", "Bearbeiten", "Overlay", "Fenster", "Info"}));
     QMenu* karte = menuBarMenu("Karte");
     EXPECT_EQ(karte->parent(), map) << "the map window's own Karte";
@@ -63,9 +63,9 @@ TEST_F(MenuBar, ActiveMapWindowMergesItsMenus)
 
 TEST_F(MenuBar, SwitchingWindowsSwapsMenusAndTheirUndoState)
 {
-    TForm2* first = newMap();
+    MapWindow* first = newMap();
     QTest::mouseClick(first->previewLayer(), Qt::LeftButton, {}, QPoint(100, 100));
-    TForm2* second = newMap();
+    MapWindow* second = newMap();
     auto undoInBar = [&] {
         for (QAction* a : menuBarMenu("Bearbeiten")->actions())
             if (a->objectName() == QStringLiteral("Rckgngig1"))
@@ -92,7 +92,7 @@ TEST_F(MenuBar, SwitchingWindowsSwapsMenusAndTheirUndoState)
 
 TEST_F(MenuBar, NewAndQuitWorkFromTheMapWindowsMenuAndByShortcut)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     map->action(QStringLiteral("Neu1"))->trigger();
     EXPECT_EQ(frame->mapWindows().size(), 2u);
     QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
@@ -104,23 +104,23 @@ TEST_F(MenuBar, NewAndQuitWorkFromTheMapWindowsMenuAndByShortcut)
 
 TEST_F(MenuBar, ArrangingWithoutMapWindowsChangesNothing)
 {
-    frame->Nebeneinander1Click();
-    frame->berlappend1Click();
-    frame->Symboleanordnen1Click();
-    frame->AlleFensterschlieen1Click();
+    frame->tileWindows();
+    frame->cascadeWindows();
+    frame->arrangeIcons();
+    frame->closeAllWindows();
     EXPECT_TRUE(frame->mapWindows().empty());
     EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(MenuBar, NebeneinanderStacksTheWindowsAcrossTheWholeWidth)
 {
-    TForm2* a = newMap();
-    TForm2* b = newMap();
-    TForm2* c = newMap();
-    frame->Nebeneinander1Click();
+    MapWindow* a = newMap();
+    MapWindow* b = newMap();
+    MapWindow* c = newMap();
+    frame->tileWindows();
     const QSize area = frame->mdiArea()->viewport()->size();
     int top = 0;
-    for (TForm2* w : {a, b, c}) {
+    for (MapWindow* w : {a, b, c}) {
         EXPECT_EQ(w->geometry().left(), 0);
         EXPECT_EQ(w->width(), area.width());
         EXPECT_EQ(w->geometry().top(), top);
@@ -129,7 +129,7 @@ TEST_F(MenuBar, NebeneinanderStacksTheWindowsAcrossTheWholeWidth)
     EXPECT_EQ(top, area.height());
 
     b->showMinimized();
-    frame->Symboleanordnen1Click();
+    frame->arrangeIcons();
     EXPECT_EQ(b->geometry().bottom(), area.height() - 1) << "icons go to the area's bottom";
     EXPECT_EQ(b->geometry().left(), 0);
 }

@@ -2,7 +2,7 @@
 // screen pixels, never smoothed, and a press lands on the picture pixel
 // under the pointer.
 
-#include "../frame/FrameFixture.h"
+#include "FrameFixture.h"
 
 namespace torvanel::testing {
 namespace {
@@ -12,7 +12,7 @@ using ScaledScreen = FrameFixture;
 TEST_F(ScaledScreen, MapPixelsStayCrispBlocks)
 {
     ASSERT_EQ(frame->devicePixelRatio(), 2.0);
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     const QImage shown = map->mapLayer()->grab(QRect(0, 0, 40, 40)).toImage();
     ASSERT_EQ(shown.size(), QSize(80, 80));
     // Across the border's edge: silver up to x = 22, black at 23 and 24,
@@ -26,7 +26,7 @@ TEST_F(ScaledScreen, MapPixelsStayCrispBlocks)
 
 TEST_F(ScaledScreen, PressesLandOnThePicturePixelUnderThePointer)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     state.SelectFill();
     // Half a picture pixel into (25, 25), the first white pixel of square (0, 0).
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(25.5, 25.5), map->previewLayer()->mapToGlobal(QPointF(25.5, 25.5)),

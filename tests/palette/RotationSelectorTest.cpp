@@ -145,8 +145,8 @@ struct SelectorWindow : testing::PaletteHost {
 
     QImage preview() const
     {
-        const QWidget* image9 = find("Image9");
-        return image9->parentWidget()->grab(image9->geometry()).toImage();
+        const QWidget* preview = find("Image9");
+        return preview->parentWidget()->grab(preview->geometry()).toImage();
     }
 };
 

@@ -4,8 +4,8 @@
 
 #include "EditorState.h"
 #include "MapLayers.h"
-#include "TForm1.h"
-#include "TForm2.h"
+#include "MainFrame.h"
+#include "MapWindow.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -29,7 +29,7 @@ class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        frame = std::make_unique<TForm1>(state);
+        frame = std::make_unique<MainFrame>(state);
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     }
@@ -39,9 +39,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    TForm2* newMap()
+    MapWindow* newMap()
     {
-        frame->Neu1Click();
+        frame->newMap();
         return frame->mapWindows().front();
     }
 
@@ -79,7 +79,7 @@ protected:
     }
 
     EditorState state;
-    std::unique_ptr<TForm1> frame;
+    std::unique_ptr<MainFrame> frame;
 };
 
 }  // namespace torvanel::testing

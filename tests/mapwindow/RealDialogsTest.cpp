@@ -41,10 +41,10 @@ TEST_F(RealDialogs, OpenHasTheSixEntriesAndEachMapWindowItsOwnSaveDialog)
     const QString typedName = QStringLiteral("Karte");
     ModalAnswerer answerer({note(firstSave, typedName), note(secondSave, QStringLiteral("Plan.BMP")),
                             note(otherWindowSave, QStringLiteral("Anderes")), note(open, QStringLiteral("Karte.bmp"))});
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     map->action(QStringLiteral("Speichernals1"))->trigger();
     map->action(QStringLiteral("Speichernals1"))->trigger();
-    TForm2* other = newMap();
+    MapWindow* other = newMap();
     other->action(QStringLiteral("Speichernals1"))->trigger();
     map->action(QStringLiteral("ffnen1"))->trigger();
     EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();

@@ -2,11 +2,11 @@
 
 #include "ArtworkCatalogue.h"
 #include "CursorImage.h"
+#include "PictureImage.h"
 
 #include <QBitmap>
 #include <QPixmap>
 
-#include <array>
 #include <string>
 
 namespace torvanel {
@@ -32,45 +32,6 @@ Picture builtInPicture(const std::string& path)
 }
 
 }  // namespace
-
-QImage toQImage(const Picture& picture, bool seeThrough)
-{
-    const Bitmap& b = picture.content();
-    QImage image(b.width, b.height, QImage::Format_ARGB32);
-    if (b.empty())
-        return image;
-    std::optional<Rgb> key;
-    if (seeThrough && picture.Transparent)
-        key = picture.TransparentMode == TransparencyKind::tmFixed ? picture.TransparentColor
-                                                                   : *picture.Pixels(0, b.height - 1);
-    const PixelCodec codec(b);
-    auto shown = [&](Rgb c) { return key && c == *key ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b); };
-    // Indexed pictures, all of the built-in art, go through their table once.
-    std::array<QRgb, 256> lookup{};
-    if (b.indexed())
-        for (std::uint32_t i = 0; i < (1u << b.bitsPerPixel); ++i)
-            lookup[i] = shown(codec.colourOf(i));
-    for (int y = 0; y < b.height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::uint8_t* row = b.row(y);
-        switch (b.bitsPerPixel) {
-        case 8:
-            for (int x = 0; x < b.width; ++x)
-                line[x] = lookup[row[x]];
-            break;
-        case 4:
-            for (int x = 0; x < b.width; ++x)
-                line[x] = lookup[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
-            break;
-        default:
-            for (int x = 0; x < b.width; ++x) {
-                const std::uint32_t native = codec.native(b, x, y);
-                line[x] = b.indexed() ? lookup[native] : shown(codec.colourOf(native));
-            }
-        }
-    }
-    return image;
-}
 
 QCursor builtInCursor(std::string_view name)
 {
@@ -98,7 +59,7 @@ QCursor builtInCursor(std::string_view name)
 QIcon glyphIcon(std::string_view stem)
 {
     const std::string base = "glyphs/" + std::string(stem);
-    QImage image = toQImage(builtInPicture(base + ".bmp"));
+    QImage image = pictureImage(builtInPicture(base + ".bmp"));
     const Picture mask = builtInPicture(base + "-mask.bmp");
     for (int y = 0; y < image.height() && y < mask.Height(); ++y)
         for (int x = 0; x < image.width() && x < mask.Width(); ++x)

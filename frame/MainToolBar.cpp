@@ -1,4 +1,4 @@
-#include "ToolBar1.h"
+#include "MainToolBar.h"
 
 #include "EditorState.h"
 #include "ErrorReporter.h"
@@ -14,10 +14,10 @@ namespace torvanel {
 
 namespace {
 
-void runToolAction(EditorState& state, const ToolButtonSpec& spec)
+void runToolAction(EditorState& state, const ToolButtonRow& row)
 {
-    switch (spec.action) {
-    case ToolAction::Piece: state.SelectPiece(spec.artwork, PlacementMode::Stamp); break;
+    switch (row.action) {
+    case ToolAction::Piece: state.SelectPiece(row.artwork, PlacementMode::Stamp); break;
     case ToolAction::Correction: state.SelectCorrection(); break;
     case ToolAction::Fill: state.SelectFill(); break;
     }
@@ -25,32 +25,32 @@ void runToolAction(EditorState& state, const ToolButtonSpec& spec)
 
 }  // namespace
 
-ToolBar1::ToolBar1(EditorState& state, QWidget* parent) : QWidget(parent)
+MainToolBar::MainToolBar(EditorState& state, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ToolBar1"));
     setFixedHeight(kToolBarHeight);
     setPreviewFlagOnPointerMovement(this, true, state);
-    for (const ToolButtonSpec& spec : kToolButtons) {
+    for (const ToolButtonRow& row : kToolButtons) {
         QWidget* widget = nullptr;
-        if (spec.glyph < 0) {
+        if (row.glyph < 0) {
             auto* separator = new QFrame(this);
             separator->setFrameShape(QFrame::VLine);
             separator->setFrameShadow(QFrame::Sunken);
-            separator->setGeometry(spec.left, kToolButtonTop, kToolSeparatorWidth, kToolButtonHeight);
+            separator->setGeometry(row.left, kToolButtonTop, kToolSeparatorWidth, kToolButtonHeight);
             widget = separator;
         } else {
             auto* button = new QToolButton(this);
-            button->setGeometry(spec.left, kToolButtonTop, kToolButtonWidth, kToolButtonHeight);
-            button->setIcon(glyphIcon("tool" + std::to_string(spec.glyph)));
+            button->setGeometry(row.left, kToolButtonTop, kToolButtonWidth, kToolButtonHeight);
+            button->setIcon(glyphIcon("tool" + std::to_string(row.glyph)));
             button->setIconSize(QSize(32, 32));
             button->setAutoRaise(true);
-            button->setToolTip(QString::fromUtf8(spec.hint));
+            button->setToolTip(QString::fromUtf8(row.hint));
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QToolButton::clicked, this,
-                    [this, &state, &spec] { runReportingErrors(this, [&] { runToolAction(state, spec); }); });
+                    [this, &state, &row] { runReportingErrors(this, [&] { runToolAction(state, row); }); });
             widget = button;
         }
-        widget->setObjectName(QString::fromUtf8(spec.objectName));
+        widget->setObjectName(QString::fromUtf8(row.objectName));
         setPreviewFlagOnPointerMovement(widget, true, state);
     }
 }

@@ -35,7 +35,7 @@ TEST(SaveAsName, AppendsBmpUnlessTheFourCharactersStandAnywhere)
 
 TEST_F(OpenAndSave, BlankMapAfterNeuSavesAs578358BytesAndOpensBack)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     answers.save.push_back(path("Karte"));
     item(map, "Speichern1")->trigger();  // "New*": asks for a name first
 
@@ -48,7 +48,7 @@ TEST_F(OpenAndSave, BlankMapAfterNeuSavesAs578358BytesAndOpensBack)
     EXPECT_EQ(map->windowTitle(), saved);
     EXPECT_FALSE(map->editState().Modified);
 
-    TForm2* opened = open(saved);
+    MapWindow* opened = open(saved);
     ASSERT_NE(opened, map);
     EXPECT_EQ(opened->windowTitle(), saved);
     EXPECT_EQ(opened->editState().map.content().pixels, BlankBoard().content().pixels);
@@ -98,7 +98,7 @@ TEST_F(OpenAndSave, OpenedFilesSaveBackByteForByte)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString original = write(c.name, c.file.bytes());
-        TForm2* map = open(original);
+        MapWindow* map = open(original);
         EXPECT_EQ(map->windowTitle(), original);
         EXPECT_EQ(map->mapLayer()->size(), c.size);
 
@@ -124,7 +124,7 @@ TEST_F(OpenAndSave, SaveAsAppliesTheBmpRuleAndSaveKeepsToTheNameWritten)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
-        TForm2* map = newMap();
+        MapWindow* map = newMap();
         press(map);
         answers.save.push_back(path(c.chosen));
         item(map, "Speichernals1")->trigger();
@@ -142,7 +142,7 @@ TEST_F(OpenAndSave, SaveAsAppliesTheBmpRuleAndSaveKeepsToTheNameWritten)
 
 TEST_F(OpenAndSave, CancellingTheSaveDialogChangesNothing)
 {
-    TForm2* fresh = newMap();
+    MapWindow* fresh = newMap();
     press(fresh);
     answers.save.push_back({});
     item(fresh, "Speichern1")->trigger();
@@ -150,7 +150,7 @@ TEST_F(OpenAndSave, CancellingTheSaveDialogChangesNothing)
     EXPECT_TRUE(fresh->editState().Modified);
 
     const QString saved = write("Karte.bmp", greyFile(20, 20, 255));
-    TForm2* named = open(saved);
+    MapWindow* named = open(saved);
     press(named, {5, 5});
     answers.save.push_back({});
     item(named, "Speichernals1")->trigger();
@@ -184,13 +184,13 @@ TEST_F(OpenAndSave, OpenFailuresLeaveABlankNewWindow)
         {"kurz.bmp", std::vector<std::uint8_t>{'B', 'M', 0x36, 0, 0, 0, 0, 0, 0, 0}, "Stream-Read-Fehler."},
         {"ebenen.bmp", twoPlanes.bytes(), "Bitmap ist ungültig."},
     };
-    TForm2* before = open(write("da.bmp", greyFile(10, 10, 0)));
+    MapWindow* before = open(write("da.bmp", greyFile(10, 10, 0)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = c.bytes ? write(c.name, *c.bytes) : path(c.name);
         const std::size_t windows = frame->mapWindows().size();
         ModalAnswerer answerer;
-        TForm2* map = open(file);
+        MapWindow* map = open(file);
 
         EXPECT_EQ(answerer.unanswered, QStringList{shownError(QString::fromUtf8(c.message).replace(QStringLiteral("%1"), file))});
         EXPECT_EQ(frame->mapWindows().size(), windows + 1);
@@ -204,7 +204,7 @@ TEST_F(OpenAndSave, OpenFailuresLeaveABlankNewWindow)
 TEST_F(OpenAndSave, ReadOnlyTargetOrMissingFolderCannotBeCreated)
 {
     const QString readOnly = write("alt.bmp", greyFile(20, 20, 255));
-    TForm2* named = open(readOnly);
+    MapWindow* named = open(readOnly);
     press(named, {5, 5});
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     {
@@ -217,7 +217,7 @@ TEST_F(OpenAndSave, ReadOnlyTargetOrMissingFolderCannotBeCreated)
     EXPECT_TRUE(named->editState().Modified);
     EXPECT_EQ(contents(readOnly), asBytes(greyFile(20, 20, 255)));
 
-    TForm2* fresh = newMap();
+    MapWindow* fresh = newMap();
     press(fresh);
     const QString nowhere = path("fehlt/Karte.bmp");
     answers.save.push_back(nowhere);
@@ -255,12 +255,12 @@ private:
 
 TEST_F(OpenAndSave, WriteFailingMidwayKeepsTheOldFileAndTheWindowModified)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     answers.save.push_back(path("Karte.bmp"));
     item(map, "Speichern1")->trigger();
     const QByteArray old = contents(path("Karte.bmp"));
     press(map);
-    for (TForm2* target : {map, newMap()}) {
+    for (MapWindow* target : {map, newMap()}) {
         SCOPED_TRACE(target == map ? "Speichern" : "Speichern als...");
         press(target, {400, 400});
         if (target != map)
@@ -282,8 +282,8 @@ TEST_F(OpenAndSave, WriteFailingMidwayKeepsTheOldFileAndTheWindowModified)
 TEST_F(OpenAndSave, NeuAndOeffnenBehaveTheSameFromBothMenus)
 {
     const QString file = write("Karte.bmp", greyFile(30, 20, 128));
-    TForm2* first = newMap();
-    for (TForm2* menuOwner : {static_cast<TForm2*>(nullptr), first}) {
+    MapWindow* first = newMap();
+    for (MapWindow* menuOwner : {static_cast<MapWindow*>(nullptr), first}) {
         SCOPED_TRACE(menuOwner ? "the map window's menu" : "the frame's menu");
         const std::size_t windows = frame->mapWindows().size();
         item(menuOwner, "Neu1")->trigger();

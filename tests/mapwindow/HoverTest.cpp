@@ -9,7 +9,7 @@ using Hover = FrameFixture;
 
 TEST_F(Hover, FirstMovementDrawsThenTheSameSquareKeepsWhatIsShown)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     PreviewLayer* layer = map->previewLayer();
     moveOver(layer, QPoint(30, 30));
     ASSERT_FALSE(layer->isEmpty()) << "square (0, 0) right after creation";
@@ -40,8 +40,8 @@ TEST_F(Hover, FirstMovementDrawsThenTheSameSquareKeepsWhatIsShown)
 
 TEST_F(Hover, SameSquareInASecondWindowShowsNothingUntilTheSquareChanges)
 {
-    TForm2* first = newMap();
-    TForm2* second = newMap();
+    MapWindow* first = newMap();
+    MapWindow* second = newMap();
     moveOver(first->previewLayer(), QPoint(24 + 3 * 32 + 5, 24 + 4 * 32 + 5));
     ASSERT_FALSE(first->previewLayer()->isEmpty());
     moveOver(second->previewLayer(), QPoint(24 + 3 * 32 + 9, 24 + 4 * 32 + 9));
@@ -55,9 +55,9 @@ TEST_F(Hover, SameSquareInASecondWindowShowsNothingUntilTheSquareChanges)
 
 TEST_F(Hover, TimerClearsThePreviewOnceThePointerIsOverTheFrame)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     moveOver(map->previewLayer(), QPoint(100, 100));
-    map->Timer1Timer();
+    map->previewTimerTick();
     EXPECT_FALSE(map->previewLayer()->isEmpty()) << "the flag is 0 while over the map";
 
     moveOver(frame->findChild<QWidget*>(QStringLiteral("ToolBar1")), QPoint(500, 10));
@@ -90,7 +90,7 @@ TEST_F(Hover, CursorAndPreviewFollowTheMode)
         {"correction", [](EditorState& s) { s.SelectCorrection(); }, false, Qt::BitmapCursor, {1, 1}},
         {"fill", [](EditorState& s) { s.SelectFill(); }, false, Qt::BitmapCursor, {15, 15}},
     };
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     PreviewLayer* layer = map->previewLayer();
     int column = 0;
     for (const Mode& m : modes) {
@@ -106,7 +106,7 @@ TEST_F(Hover, CursorAndPreviewFollowTheMode)
 
 TEST_F(Hover, PressLeavesThePreviewLyingOverTheStampJustDrawn)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     PreviewLayer* layer = map->previewLayer();
     moveOver(layer, QPoint(200, 200));
     const QPoint at = layer->stampPosition();
@@ -118,7 +118,7 @@ TEST_F(Hover, PressLeavesThePreviewLyingOverTheStampJustDrawn)
 
 TEST_F(Hover, DraggingOutToTheLeftPreviewsNegativeSquaresClipped)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     PreviewLayer* layer = map->previewLayer();
     QTest::mousePress(layer, Qt::LeftButton, {}, QPoint(40, 100));
     QMouseEvent drag(QEvent::MouseMove, QPointF(-50, 100), layer->mapToGlobal(QPointF(-50, 100)), Qt::NoButton,

@@ -3,7 +3,7 @@
 #include "EditorState.h"
 #include "FileNameChooser.h"
 #include "HoverPreview.h"
-#include "MapEditState.h"
+#include "MapDocument.h"
 #include "MenuTable.h"
 
 #include <QMdiSubWindow>
@@ -35,56 +35,55 @@ struct MapWindowContext {
 // A map window: one map, shown unscaled over a hidden undo copy and under a
 // see-through preview layer, with its own menu, merged into the frame's menu
 // bar while the window is active.
-class TForm2 : public QMdiSubWindow {
+class MapWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit TForm2(const MapWindowContext& context, QWidget* parent = nullptr);
+    explicit MapWindow(const MapWindowContext& context, QWidget* parent = nullptr);
 
-    static inline const QString kNewCaption = QStringLiteral("New*");
-
-    const MapEditState& editState() const { return edit_; }
+    const MapEditState& editState() const { return document_.edit; }
+    const MapDocument& document() const { return document_; }
     const std::vector<GroupedMenu>& menus() const { return menus_; }
     QAction* action(const QString& objectName) const { return menuAction(menus_, objectName); }
-    PreviewLayer* previewLayer() const { return Image1; }
-    MapLayer* mapLayer() const { return MDIImage; }
+    PreviewLayer* previewLayer() const { return previewLayer_; }
+    MapLayer* mapLayer() const { return mapLayer_; }
 
     // Reads a map file into this window: the map takes the file's size,
     // format and colours, the caption its full path. Throws EditorError and
     // leaves the window as it was when the file cannot be read.
-    void LoadMapFile(const QString& path);
+    void loadMapFile(const QString& path);
 
     // The menu commands.
-    void Neu1Click();
-    void ffnen1Click();
-    void Speichern1Click();
-    void Speichernals1Click();
-    void Schlieen1Click();
-    void Beenden1Click();
-    void Rckgngig1Click();
-    void InZwischenablagekopieren1Click();
-    void Randwiederherstellen1Click();
+    void newMap();
+    void openMap();
+    void saveMap();
+    void saveMapAs();
+    void closeMap();
+    void quitProgram();
+    void undoLastEdit();
+    void copyMapToClipboard();
+    void restoreBorder();
 
     // The input handlers, with points in picture pixels.
-    void MDIImageMouseDown(QPoint point);
-    void Image1MouseMove(QPoint point);
-    void Timer1Timer();
+    void pressOnMap(QPoint point);
+    void pointerMovedOverMap(QPoint point);
+    void previewTimerTick();
 
 signals:
     // The window has agreed to close and is going; the frame drops it from
     // its list of map windows.
-    void closing(TForm2* window);
+    void closing(MapWindow* window);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
-    // The close procedure: whether the window may go.
-    bool FormClose();
+    // Whether the window may go: a modified map asks first.
+    bool mayClose();
     // Save and Save As: whether the map was written. A cancelled dialog
     // writes nothing and returns false.
-    bool Save();
-    bool SaveAs();
+    bool save();
+    bool saveAs();
+    void setFileName(const QString& fullPath);
     // Shows the map as it is after an edit, undo or load.
     void mapChanged();
 
@@ -93,14 +92,14 @@ private:
     const ScreenCursors& cursors_;
     FrameCommands& frame_;
 
-    MapEditState edit_;
+    MapDocument document_;
     std::vector<GroupedMenu> menus_;
-    QAction* Rckgngig1 = nullptr;
+    QAction* undoAction_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    MapLayer* MDIImage = nullptr;
-    PreviewLayer* Image1 = nullptr;
-    QTimer Timer1;
-    std::unique_ptr<FileNameChooser> SavePictureDialog1;
+    MapLayer* mapLayer_ = nullptr;
+    PreviewLayer* previewLayer_ = nullptr;
+    QTimer previewTimer_;
+    std::unique_ptr<FileNameChooser> saveDialog_;
 };
 
 }  // namespace torvanel

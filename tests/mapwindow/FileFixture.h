@@ -5,9 +5,9 @@
 
 #include "EditTestSupport.h"
 #include "MapFileDialogs.h"
-#include "dialogs/ModalAnswerer.h"
-#include "dialogs/QStringPrinting.h"
-#include "frame/FrameFixture.h"
+#include "ModalAnswerer.h"
+#include "QStringPrinting.h"
+#include "FrameFixture.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -64,7 +64,7 @@ class FileFixture : public FrameFixture {
 protected:
     void SetUp() override
     {
-        frame = std::make_unique<TForm1>(state, std::make_unique<ScriptedDialogs>(answers));
+        frame = std::make_unique<MainFrame>(state, std::make_unique<ScriptedDialogs>(answers));
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
     }
@@ -95,18 +95,18 @@ protected:
     QStringList filesInFolder() const { return QDir(dir.path()).entryList(QDir::Files); }
 
     // The menu item of a map window, or of the frame when `map` is null.
-    QAction* item(TForm2* map, const char* objectName) const
+    QAction* item(MapWindow* map, const char* objectName) const
     {
         const QString name = QString::fromUtf8(objectName);
         return map ? map->action(name) : menuAction(frame->ownMenus(), name);
     }
     // A press on the map with the stamp chosen, as a click of the user.
-    static void press(TForm2* map, QPoint at = {100, 100})
+    static void press(MapWindow* map, QPoint at = {100, 100})
     {
         QTest::mouseClick(map->previewLayer(), Qt::LeftButton, {}, at);
     }
     // "Öffnen..." from the frame's menu, the user choosing `file`.
-    TForm2* open(const QString& file)
+    MapWindow* open(const QString& file)
     {
         answers.open.push_back(file);
         item(nullptr, "ffnen1")->trigger();

@@ -17,7 +17,7 @@ namespace torvanel {
 // desktop's standard shortcut, and the owner's handler. An entry without a
 // name is a separator.
 template <typename Owner>
-struct MenuItemSpec {
+struct MenuItemRow {
     const char* objectName;
     const char* text;
     QKeySequence::StandardKey shortcut;
@@ -27,11 +27,11 @@ struct MenuItemSpec {
 // A top-level menu. Its group number decides where it stands in the merged
 // menu bar and which of the frame's menus it replaces.
 template <typename Owner>
-struct MenuSpec {
+struct MenuRow {
     const char* objectName;
     const char* text;
     int group;
-    std::span<const MenuItemSpec<Owner>> items;
+    std::span<const MenuItemRow<Owner>> items;
 };
 
 struct GroupedMenu {
@@ -50,13 +50,13 @@ inline QString plainMenuText(const QString& text)
 // application's error handler, so an error stops the command, is shown and
 // the program goes on.
 template <typename Owner>
-std::vector<GroupedMenu> buildMenus(std::span<const MenuSpec<Owner>> specs, Owner* owner)
+std::vector<GroupedMenu> buildMenus(std::span<const MenuRow<Owner>> rows, Owner* owner)
 {
     std::vector<GroupedMenu> menus;
-    for (const MenuSpec<Owner>& spec : specs) {
-        auto* menu = new QMenu(QString::fromUtf8(spec.text), owner);
-        menu->setObjectName(QString::fromUtf8(spec.objectName));
-        for (const MenuItemSpec<Owner>& item : spec.items) {
+    for (const MenuRow<Owner>& row : rows) {
+        auto* menu = new QMenu(QString::fromUtf8(row.text), owner);
+        menu->setObjectName(QString::fromUtf8(row.objectName));
+        for (const MenuItemRow<Owner>& item : row.items) {
             if (!item.handler) {
                 menu->addSeparator();
                 continue;
@@ -69,7 +69,7 @@ std::vector<GroupedMenu> buildMenus(std::span<const MenuSpec<Owner>> specs, Owne
             QObject::connect(action, &QAction::triggered, owner,
                              [owner, handler] { runReportingErrors(owner, [owner, handler] { (owner->*handler)(); }); });
         }
-        menus.push_back({spec.group, menu});
+        menus.push_back({row.group, menu});
     }
     return menus;
 }

@@ -19,45 +19,45 @@ namespace torvanel {
 
 class ModeTextStatusBar;
 class PiecePalette;
-class TForm2;
-class TForm3;
-class TForm4;
-class ToolBar1;
+class MapWindow;
+class AboutWindow;
+class OverlayWindow;
+class MainToolBar;
 
 // The main frame: menu bar, tool bar, palette, status bar and the area in
 // which the map windows live. It owns the map windows and closes them all
 // before it goes.
-class TForm1 : public QMainWindow, public FrameCommands {
+class MainFrame : public QMainWindow, public FrameCommands {
     Q_OBJECT
 public:
     // Without dialogs of its own the frame asks through picture file dialogs.
-    explicit TForm1(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    explicit MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs = nullptr, QWidget* parent = nullptr);
 
     static inline const QString kCaption = QStringLiteral("Torvanel - Editor");
     static constexpr int kClientWidth = 789;
     static constexpr int kClientHeight = 526;
 
     // The frame's menu commands.
-    void Neu1Click() override;
-    void ffnen1Click() override;
-    void Beenden1Click() override;
-    void Benutzen1Click();
-    void Nebeneinander1Click();
-    void berlappend1Click();
-    void AlleFensterschlieen1Click();
-    void Symboleanordnen1Click();
-    void berTorvanelEdit1Click();
+    void newMap() override;
+    void openMap() override;
+    void quitProgram() override;
+    void showOverlayWindow();
+    void tileWindows();
+    void cascadeWindows();
+    void closeAllWindows();
+    void arrangeIcons();
+    void showAboutWindow();
 
     // The About and overlay windows, created after the frame at start-up.
-    void setAuxiliaryWindows(TForm3* about, TForm4* overlay);
+    void setAuxiliaryWindows(AboutWindow* about, OverlayWindow* overlay);
 
     // `CreateMapWindow`: a new map window with the blank board.
-    TForm2* CreateMapWindow();
+    MapWindow* CreateMapWindow();
     // Opens each file in a new map window, as "Öffnen..." does; a file that
     // cannot be read is reported and the next one is opened.
     void openMapFiles(const QStringList& paths);
     // The map windows, the most recently active first.
-    const std::vector<TForm2*>& mapWindows() const { return mapWindows_; }
+    const std::vector<MapWindow*>& mapWindows() const { return mapWindows_; }
     // Closes every map window, the least recently active first. Stops at a
     // window that refuses to close; returns whether all went.
     bool closeAllMapWindows();
@@ -75,28 +75,29 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void FormCreate();
+    // The editing state at start, and the program's two cursors.
+    void startEditing();
     // Steps 2 to 4 of "Öffnen...": a new window, then the file read into it.
     void openInNewWindow(const QString& path);
     void subWindowActivated(QMdiSubWindow* window);
-    void mapWindowClosing(TForm2* window);
+    void mapWindowClosing(MapWindow* window);
     // Shows the frame's own menus, or the active map window's merged in.
     void refreshMenuBar();
     void keepClientSize();
 
     EditorState& state_;
     std::unique_ptr<MapFileDialogs> dialogs_;
-    std::unique_ptr<FileNameChooser> OpenPictureDialog1;
+    std::unique_ptr<FileNameChooser> openDialog_;
     HoverCell hover_;
     ScreenCursors cursors_;
     std::vector<GroupedMenu> menus_;
-    std::vector<TForm2*> mapWindows_;
-    ModeTextStatusBar* StatusBar1 = nullptr;
-    ToolBar1* toolBar_ = nullptr;
-    PiecePalette* PageControl1 = nullptr;
+    std::vector<MapWindow*> mapWindows_;
+    ModeTextStatusBar* statusBar_ = nullptr;
+    MainToolBar* toolBar_ = nullptr;
+    PiecePalette* palette_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
-    TForm3* about_ = nullptr;
-    TForm4* overlay_ = nullptr;
+    AboutWindow* about_ = nullptr;
+    OverlayWindow* overlay_ = nullptr;
     bool shownBefore_ = false;
 };
 

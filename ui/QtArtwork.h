@@ -1,19 +1,12 @@
 #pragma once
 
-#include "Picture.h"
-
 #include <QCursor>
 #include <QIcon>
-#include <QImage>
 #include <QString>
 
 #include <string_view>
 
 namespace torvanel {
-
-// A picture as Qt shows it. With `seeThrough`, the picture's transparent
-// colour (when it has Transparent set) becomes fully transparent.
-QImage toQImage(const Picture& picture, bool seeThrough = false);
 
 // A built-in monochrome cursor ("CROSS", "EMPTYCURSOR") as a Qt cursor with
 // its hot spot. An unknown name gives the standard arrow.

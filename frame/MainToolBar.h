@@ -13,7 +13,7 @@ class EditorState;
 // What a tool button selects when clicked.
 enum class ToolAction { Piece, Correction, Fill };
 
-struct ToolButtonSpec {
+struct ToolButtonRow {
     const char* objectName;
     int left;           // from the bar's left edge
     const char* hint;   // shown as the tool tip
@@ -24,7 +24,7 @@ struct ToolButtonSpec {
 
 // The frame's tool bar, left to right: the eight monsters, a separator, and
 // the two tools.
-inline constexpr std::array<ToolButtonSpec, 11> kToolButtons{{
+inline constexpr std::array<ToolButtonRow, 11> kToolButtons{{
     {"ToolButton1", 0, "Goblin", 0, ToolAction::Piece, "GOBLIN"},
     {"ToolButton2", 39, "Ork", 1, ToolAction::Piece, "ORK"},
     {"ToolButton3", 78, "Skarvling", 2, ToolAction::Piece, "SKARVLING"},
@@ -46,9 +46,9 @@ inline constexpr int kToolSeparatorWidth = 8;
 
 // The tool bar `ToolBar1`: one row of plain push buttons with their glyphs
 // and hints, each calling its selection operation.
-class ToolBar1 : public QWidget {
+class MainToolBar : public QWidget {
 public:
-    ToolBar1(EditorState& state, QWidget* parent);
+    MainToolBar(EditorState& state, QWidget* parent);
 };
 
 }  // namespace torvanel

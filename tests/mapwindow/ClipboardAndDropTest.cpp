@@ -18,11 +18,11 @@ TEST_F(Clipboard, CopyPutsTheMapWithItsPaletteAndLeavesTheWindowAlone)
     BmpFile vga{.width = 16, .height = 2, .bitsPerPixel = 4, .table = vga16Table()};
     for (std::size_t i = 0; i < vga.stride() * 2; ++i)
         vga.pixels.push_back(static_cast<std::uint8_t>(i * 0x23));
-    TForm2* edited = newMap();
+    MapWindow* edited = newMap();
     press(edited);
     const struct {
         const char* what;
-        TForm2* map;
+        MapWindow* map;
         int colours;
     } cases[] = {
         {"the blank board with a goblin", edited, 256},
@@ -59,7 +59,7 @@ TEST_F(OpeningMany, FilesNamedAtStartOpenInTheirOwnWindows)
     EXPECT_EQ(answerer.unanswered,
               QStringList{shownError(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(missing))});
     QStringList captions;
-    for (TForm2* map : frame->mapWindows())
+    for (MapWindow* map : frame->mapWindows())
         captions.prepend(map->windowTitle());
     EXPECT_EQ(captions, (QStringList{a, QStringLiteral("New*"), b})) << "each in its own window, as Öffnen... does";
 }

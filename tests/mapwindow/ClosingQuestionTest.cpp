@@ -23,7 +23,7 @@ TEST(CloseQuestionText, NamesTheCaption)
 
 TEST_F(CloseQuestion, BoxAsksInGermanDefaultsToJaAndEscapeAnswersNein)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     press(map);
     struct {
         QString title, text;
@@ -81,7 +81,7 @@ TEST_F(CloseQuestion, AnswersDecideWhetherTheMapIsWrittenAndTheWindowGoes)
         SCOPED_TRACE(c.what);
         const QByteArray old = asBytes(greyFile(100, 100, 255));
         const QString file = write("Karte.bmp", greyFile(100, 100, 255));
-        TForm2* map = open(file);
+        MapWindow* map = open(file);
         press(map, {30, 30});
         if (c.readOnlyFile)
             QFile::setPermissions(file, QFileDevice::ReadOwner);
@@ -97,7 +97,7 @@ TEST_F(CloseQuestion, AnswersDecideWhetherTheMapIsWrittenAndTheWindowGoes)
         EXPECT_EQ(contents(file) != old, c.written);
         if (!closed) {
             EXPECT_TRUE(map->editState().Modified);
-            EXPECT_EQ(frame->mapWindows(), std::vector<TForm2*>{map});
+            EXPECT_EQ(frame->mapWindows(), std::vector<MapWindow*>{map});
             QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             ModalAnswerer answerNein({click(kNein)});
             map->close();
@@ -110,15 +110,15 @@ TEST_F(CloseQuestion, AnswersDecideWhetherTheMapIsWrittenAndTheWindowGoes)
 TEST_F(CloseQuestion, MapsWithoutChangesCloseWithoutAQuestion)
 {
     newMap();
-    TForm2* saved = newMap();
+    MapWindow* saved = newMap();
     press(saved);
     answers.save.push_back(path("Karte"));
     item(saved, "Speichern1")->trigger();
-    TForm2* copied = open(path("Karte.bmp"));
+    MapWindow* copied = open(path("Karte.bmp"));
     item(copied, "InZwischenablagekopieren1")->trigger();
 
     ModalAnswerer answerer;
-    frame->AlleFensterschlieen1Click();
+    frame->closeAllWindows();
     EXPECT_TRUE(answerer.unanswered.isEmpty()) << "nothing was asked";
     EXPECT_TRUE(frame->mapWindows().empty());
     EXPECT_TRUE(frame->isVisible());
@@ -132,17 +132,17 @@ protected:
     {
         FileFixture::SetUp();
         for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
-            TForm2* map = open(write(name, greyFile(40, 30, 255)));
+            MapWindow* map = open(write(name, greyFile(40, 30, 255)));
             press(map, {10, 10});
         }
         // Most recent first: b, then c, then a.
-        const std::vector<TForm2*> opened = frame->mapWindows();  // c, b, a
+        const std::vector<MapWindow*> opened = frame->mapWindows();  // c, b, a
         frame->mdiArea()->setActiveSubWindow(opened[1]);
         order = {opened[2], opened[0], opened[1]};
-        for (TForm2* map : order)
+        for (MapWindow* map : order)
             captions << closeQuestionText(map->windowTitle());
     }
-    std::vector<TForm2*> order;
+    std::vector<MapWindow*> order;
     QStringList captions;  // the question of each, in `order`
 };
 
@@ -162,13 +162,13 @@ TEST_F(ThreeModifiedMaps, BeendenAsksTheLeastRecentlyActiveFirst)
 // and so do the frame and the program.
 struct ClosingAllWay {
     const char* what;
-    void (*closeAll)(TForm1&);
+    void (*closeAll)(MainFrame&);
     friend void PrintTo(const ClosingAllWay& way, std::ostream* out) { *out << way.what; }
 };
 const ClosingAllWay kWays[] = {
-    {"AlleSchliessen", [](TForm1& f) { menuAction(f.ownMenus(), QStringLiteral("AlleFensterschlieen1"))->trigger(); }},
-    {"Beenden", [](TForm1& f) { f.mapWindows().front()->action(QStringLiteral("Beenden1"))->trigger(); }},
-    {"FrameCloseBox", [](TForm1& f) { f.close(); }},
+    {"AlleSchliessen", [](MainFrame& f) { menuAction(f.ownMenus(), QStringLiteral("AlleFensterschlieen1"))->trigger(); }},
+    {"Beenden", [](MainFrame& f) { f.mapWindows().front()->action(QStringLiteral("Beenden1"))->trigger(); }},
+    {"FrameCloseBox", [](MainFrame& f) { f.close(); }},
 };
 
 class FailedSave : public ThreeModifiedMaps, public ::testing::WithParamInterface<ClosingAllWay> {};
@@ -185,8 +185,8 @@ TEST_P(FailedSave, StopsClosingAllWithTheProgramRunning)
     EXPECT_EQ(answerer.unanswered,
               QStringList{shownError(QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(failing))});
     ASSERT_EQ(frame->mapWindows().size(), 2u);
-    ASSERT_EQ(std::set<TForm2*>(frame->mapWindows().begin(), frame->mapWindows().end()),
-              (std::set<TForm2*>{order[1], order[2]}));
+    ASSERT_EQ(std::set<MapWindow*>(frame->mapWindows().begin(), frame->mapWindows().end()),
+              (std::set<MapWindow*>{order[1], order[2]}));
     EXPECT_TRUE(order[1]->editState().Modified);
     EXPECT_TRUE(order[2]->editState().Modified);
     EXPECT_TRUE(frame->isVisible()) << "the program goes on";
@@ -199,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, FailedSave, ::testing::ValuesIn(kWays),
 // keeps the map, as a failed save does, and without a message.
 TEST_F(CloseQuestion, CancellingTheSaveDialogAfterJaKeepsTheMapAndStopsTheClose)
 {
-    TForm2* fresh = newMap();
+    MapWindow* fresh = newMap();
     press(fresh);
-    TForm2* other = newMap();
+    MapWindow* other = newMap();
     press(other);
     for (const char* way : {"Schließen", "Beenden"}) {
         SCOPED_TRACE(way);

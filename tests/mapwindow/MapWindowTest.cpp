@@ -11,11 +11,11 @@
 namespace torvanel::testing {
 namespace {
 
-using MapWindow = FrameFixture;
+using MapWindows = FrameFixture;
 
-TEST_F(MapWindow, NewWindowShowsTheBlankBoardUnderItsLayers)
+TEST_F(MapWindows, NewWindowShowsTheBlankBoardUnderItsLayers)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     EXPECT_EQ(map->windowTitle(), QStringLiteral("New*"));
     EXPECT_EQ(map->editState().map.content().pixels, BlankBoard().content().pixels);
     EXPECT_FALSE(map->editState().Modified);
@@ -36,7 +36,7 @@ TEST_F(MapWindow, NewWindowShowsTheBlankBoardUnderItsLayers)
 
 // Each press on the window must leave its map exactly as the core leaves a
 // map given the same presses.
-TEST_F(MapWindow, PressesInEveryModeReachTheMap)
+TEST_F(MapWindows, PressesInEveryModeReachTheMap)
 {
     struct Press {
         const char* what;
@@ -57,7 +57,7 @@ TEST_F(MapWindow, PressesInEveryModeReachTheMap)
         {"fill of a white square", [](EditorState& s) { s.SelectFill(); }, {700, 500}, Qt::LeftButton},
         {"fill on a black line draws nothing", [](EditorState& s) { s.SelectFill(); }, {23, 300}, Qt::LeftButton},
     };
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     MapEditState expected;
     for (const Press& p : presses) {
         p.select(state);
@@ -72,9 +72,9 @@ TEST_F(MapWindow, PressesInEveryModeReachTheMap)
     }
 }
 
-TEST_F(MapWindow, DoubleClickCountsAsTwoPresses)
+TEST_F(MapWindows, DoubleClickCountsAsTwoPresses)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     state.SelectFill();
     // What a double click delivers on X11: the second press comes as the
     // double-click event.
@@ -88,13 +88,13 @@ TEST_F(MapWindow, DoubleClickCountsAsTwoPresses)
     }
     // The second press of the double click found grey and drew nothing, but
     // it is an edit of its own: its undo copy already holds the grey square.
-    map->Rckgngig1Click();
+    map->undoLastEdit();
     EXPECT_EQ(map->editState().map.Pixels(700, 500), kGrey);
 }
 
-TEST_F(MapWindow, UndoAndBorderRestoreFromTheMenu)
+TEST_F(MapWindows, UndoAndBorderRestoreFromTheMenu)
 {
-    TForm2* map = newMap();
+    MapWindow* map = newMap();
     QAction* undo = map->action(QStringLiteral("Rckgngig1"));
     state.SelectPiece("TUER1", PlacementMode::LeftEdge);
     QTest::mouseClick(map->previewLayer(), Qt::LeftButton, {}, QPoint(30, 60));
@@ -108,7 +108,7 @@ TEST_F(MapWindow, UndoAndBorderRestoreFromTheMenu)
     EXPECT_TRUE(map->editState().Modified);
 }
 
-class MapFromFile : public MapWindow {
+class MapFromFile : public MapWindows {
 protected:
     QString writeGreyMap(int width, int height, std::uint8_t level)
     {
@@ -128,8 +128,8 @@ protected:
 
 TEST_F(MapFromFile, LargerMapTakesPressesBeyondThePreviewLayer)
 {
-    TForm2* map = newMap();
-    map->LoadMapFile(writeGreyMap(1000, 700, 255));
+    MapWindow* map = newMap();
+    map->loadMapFile(writeGreyMap(1000, 700, 255));
     EXPECT_EQ(map->windowTitle(), dir.filePath(QStringLiteral("karte.bmp")));
     EXPECT_EQ(map->mapLayer()->size(), QSize(1000, 700));
     EXPECT_EQ(map->previewLayer()->size(), QSize(880, 656)) << "the preview layer keeps its size";
@@ -146,8 +146,8 @@ TEST_F(MapFromFile, LargerMapTakesPressesBeyondThePreviewLayer)
 
 TEST_F(MapFromFile, SmallerMapLeavesPressesBeyondItWithoutEffect)
 {
-    TForm2* map = newMap();
-    map->LoadMapFile(writeGreyMap(100, 100, 255));
+    MapWindow* map = newMap();
+    map->loadMapFile(writeGreyMap(100, 100, 255));
     const Picture before = map->editState().map;
     state.SelectFill();
     QTest::mouseClick(map->previewLayer(), Qt::LeftButton, {}, QPoint(300, 300));
@@ -157,8 +157,8 @@ TEST_F(MapFromFile, SmallerMapLeavesPressesBeyondItWithoutEffect)
 
 TEST_F(MapFromFile, UnreadableFileLeavesTheWindowAsItWas)
 {
-    TForm2* map = newMap();
-    EXPECT_THROW(map->LoadMapFile(dir.filePath(QStringLiteral("fehlt.bmp"))), EditorError);
+    MapWindow* map = newMap();
+    EXPECT_THROW(map->loadMapFile(dir.filePath(QStringLiteral("fehlt.bmp"))), EditorError);
     EXPECT_EQ(map->windowTitle(), QStringLiteral("New*"));
     EXPECT_EQ(map->editState().map.content().pixels, BlankBoard().content().pixels);
 }

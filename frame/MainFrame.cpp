@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "MainFrame.h"
 
 #include "AboutWindow.h"
 #include "MenuMerge.h"
@@ -8,8 +8,8 @@
 #include "PiecePalette.h"
 #include "PreviewFlag.h"
 #include "QtArtwork.h"
-#include "TForm2.h"
-#include "ToolBar1.h"
+#include "MapWindow.h"
+#include "MainToolBar.h"
 #include "WindowArrangement.h"
 
 #include <QCloseEvent>
@@ -31,33 +31,33 @@ namespace torvanel {
 
 namespace {
 
-using Item = MenuItemSpec<TForm1>;
+using Item = MenuItemRow<MainFrame>;
 using K = QKeySequence;
 
 constexpr std::array kKarte{
-    Item{"Neu1", "&Neu", K::New, &TForm1::Neu1Click},
-    Item{"ffnen1", "Ö&ffnen...", K::Open, &TForm1::ffnen1Click},
+    Item{"Neu1", "&Neu", K::New, &MainFrame::newMap},
+    Item{"ffnen1", "Ö&ffnen...", K::Open, &MainFrame::openMap},
     Item{"N1", "-", K::UnknownKey, nullptr},
-    Item{"Beenden1", "&Beenden", K::Quit, &TForm1::Beenden1Click},
+    Item{"Beenden1", "&Beenden", K::Quit, &MainFrame::quitProgram},
 };
 constexpr std::array kOverlay{
-    Item{"Benutzen1", "&Laden und benutzen...", K::UnknownKey, &TForm1::Benutzen1Click},
+    Item{"Benutzen1", "&Laden und benutzen...", K::UnknownKey, &MainFrame::showOverlayWindow},
 };
 constexpr std::array kFenster{
-    Item{"Nebeneinander1", "&Nebeneinander", K::UnknownKey, &TForm1::Nebeneinander1Click},
-    Item{"berlappend1", "Ü&berlappend", K::UnknownKey, &TForm1::berlappend1Click},
-    Item{"AlleFensterschlieen1", "Alle s&chließen", K::UnknownKey, &TForm1::AlleFensterschlieen1Click},
+    Item{"Nebeneinander1", "&Nebeneinander", K::UnknownKey, &MainFrame::tileWindows},
+    Item{"berlappend1", "Ü&berlappend", K::UnknownKey, &MainFrame::cascadeWindows},
+    Item{"AlleFensterschlieen1", "Alle s&chließen", K::UnknownKey, &MainFrame::closeAllWindows},
     Item{"N2", "-", K::UnknownKey, nullptr},
-    Item{"Symboleanordnen1", "&Symbole anordnen", K::UnknownKey, &TForm1::Symboleanordnen1Click},
+    Item{"Symboleanordnen1", "&Symbole anordnen", K::UnknownKey, &MainFrame::arrangeIcons},
 };
 constexpr std::array kInfo{
-    Item{"berTorvanelEdit1", "Ü&ber Torvanel-Edit...", K::UnknownKey, &TForm1::berTorvanelEdit1Click},
+    Item{"berTorvanelEdit1", "Ü&ber Torvanel-Edit...", K::UnknownKey, &MainFrame::showAboutWindow},
 };
 constexpr std::array kMenus{
-    MenuSpec<TForm1>{"Karte1", "&Karte", 0, kKarte},
-    MenuSpec<TForm1>{"Overlay1", "&Overlay", 3, kOverlay},
-    MenuSpec<TForm1>{"Fenster1", "&Fenster", 3, kFenster},
-    MenuSpec<TForm1>{"Info1", "&Info", 4, kInfo},
+    MenuRow<MainFrame>{"Karte1", "&Karte", 0, kKarte},
+    MenuRow<MainFrame>{"Overlay1", "&Overlay", 3, kOverlay},
+    MenuRow<MainFrame>{"Fenster1", "&Fenster", 3, kFenster},
+    MenuRow<MainFrame>{"Info1", "&Info", 4, kInfo},
 };
 
 // The frame's face where it is installed, else the desktop's own at the
@@ -83,30 +83,30 @@ QStringList droppedMapFiles(const QMimeData& data)
 
 }  // namespace
 
-TForm1::TForm1(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs, QWidget* parent)
+MainFrame::MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), state_(state),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<PictureDialogs>()),
-      OpenPictureDialog1(dialogs_->makeOpenPictureDialog())
+      openDialog_(dialogs_->makeOpenPictureDialog())
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
     setFont(frameFont());
     setAcceptDrops(true);
 
-    StatusBar1 = new ModeTextStatusBar(this);
-    setStatusBar(StatusBar1);
-    state_.attachModeText(*StatusBar1);
+    statusBar_ = new ModeTextStatusBar(this);
+    setStatusBar(statusBar_);
+    state_.attachModeText(*statusBar_);
 
     auto* client = new QWidget;
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    toolBar_ = new ToolBar1(state_, client);
+    toolBar_ = new MainToolBar(state_, client);
     column->addWidget(toolBar_);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    PageControl1 = new PiecePalette(state_, client);
-    row->addWidget(PageControl1);
+    palette_ = new PiecePalette(state_, client);
+    row->addWidget(palette_);
     mdiArea_ = new QMdiArea(client);
     mdiArea_->setObjectName(QStringLiteral("ClientArea"));
     mdiArea_->setBackground(palette().button());
@@ -119,25 +119,25 @@ TForm1::TForm1(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs, QWid
     // Pointer movement over the frame and its controls sets the flag that
     // takes the map windows' previews away; the map-window area's empty
     // background leaves it alone.
-    for (QWidget* w : std::initializer_list<QWidget*>{this, client, StatusBar1})
+    for (QWidget* w : std::initializer_list<QWidget*>{this, client, statusBar_})
         setPreviewFlagOnPointerMovement(w, true, state_);
 
-    menus_ = buildMenus<TForm1>(kMenus, this);
+    menus_ = buildMenus<MainFrame>(kMenus, this);
     refreshMenuBar();
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TForm1::subWindowActivated);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
 
-    FormCreate();
+    startEditing();
     keepClientSize();
 }
 
-void TForm1::FormCreate()
+void MainFrame::startEditing()
 {
     state_.start();
     cursors_.Register(kCorrectionCursorNumber, builtInCursor("EMPTYCURSOR"));
     cursors_.Register(kFillCursorNumber, builtInCursor("CROSS"));
 }
 
-void TForm1::keepClientSize()
+void MainFrame::keepClientSize()
 {
     // The user cannot drag the frame's size; the client area below the menu
     // bar is 789 x 526. Maximising lifts the limit (changeEvent).
@@ -146,7 +146,7 @@ void TForm1::keepClientSize()
     setMaximumSize(size);
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainFrame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::WindowStateChange) {
         if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
@@ -159,7 +159,7 @@ void TForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (shownBefore_)
@@ -172,10 +172,10 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-TForm2* TForm1::CreateMapWindow()
+MapWindow* MainFrame::CreateMapWindow()
 {
-    auto* window = new TForm2(MapWindowContext{state_, hover_, cursors_, *this, *dialogs_});
-    connect(window, &TForm2::closing, this, &TForm1::mapWindowClosing);
+    auto* window = new MapWindow(MapWindowContext{state_, hover_, cursors_, *this, *dialogs_});
+    connect(window, &MapWindow::closing, this, &MainFrame::mapWindowClosing);
     mapWindows_.insert(mapWindows_.begin(), window);
     mdiArea_->addSubWindow(window);
     placeNewWindow(*mdiArea_, *window, static_cast<int>(mapWindows_.size()) - 1);
@@ -185,31 +185,31 @@ TForm2* TForm1::CreateMapWindow()
     return window;
 }
 
-void TForm1::Neu1Click() { CreateMapWindow(); }
+void MainFrame::newMap() { CreateMapWindow(); }
 
-void TForm1::ffnen1Click()
+void MainFrame::openMap()
 {
-    const QString path = OpenPictureDialog1->choose(this);
+    const QString path = openDialog_->choose(this);
     if (!path.isEmpty())
         openInNewWindow(path);
 }
 
 // The window comes first and stays, blank and "New*", when the read fails.
-void TForm1::openInNewWindow(const QString& path) { CreateMapWindow()->LoadMapFile(path); }
+void MainFrame::openInNewWindow(const QString& path) { CreateMapWindow()->loadMapFile(path); }
 
-void TForm1::openMapFiles(const QStringList& paths)
+void MainFrame::openMapFiles(const QStringList& paths)
 {
     for (const QString& path : paths)
         runReportingErrors(this, [&] { openInNewWindow(path); });
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
+void MainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!droppedMapFiles(*event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event)
+void MainFrame::dropEvent(QDropEvent* event)
 {
     const QStringList paths = droppedMapFiles(*event->mimeData());
     if (paths.isEmpty())
@@ -220,47 +220,47 @@ void TForm1::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, paths] { openMapFiles(paths); });
 }
 
-void TForm1::Beenden1Click() { close(); }
+void MainFrame::quitProgram() { close(); }
 
-void TForm1::setAuxiliaryWindows(TForm3* about, TForm4* overlay)
+void MainFrame::setAuxiliaryWindows(AboutWindow* about, OverlayWindow* overlay)
 {
     about_ = about;
     overlay_ = overlay;
 }
 
-void TForm1::Benutzen1Click()
+void MainFrame::showOverlayWindow()
 {
     if (overlay_)
         overlay_->showFromMenu();
 }
 
-void TForm1::berTorvanelEdit1Click()
+void MainFrame::showAboutWindow()
 {
     if (about_)
         about_->showModal();
 }
 
-void TForm1::Nebeneinander1Click() { tileHorizontally(*mdiArea_); }
+void MainFrame::tileWindows() { tileHorizontally(*mdiArea_); }
 
-void TForm1::berlappend1Click() { mdiArea_->cascadeSubWindows(); }
+void MainFrame::cascadeWindows() { mdiArea_->cascadeSubWindows(); }
 
-void TForm1::Symboleanordnen1Click() { arrangeIcons(*mdiArea_); }
+void MainFrame::arrangeIcons() { torvanel::arrangeIcons(*mdiArea_); }
 
-void TForm1::AlleFensterschlieen1Click() { closeAllMapWindows(); }
+void MainFrame::closeAllWindows() { closeAllMapWindows(); }
 
-bool TForm1::closeAllMapWindows()
+bool MainFrame::closeAllMapWindows()
 {
     // A snapshot: each close changes which window is active.
-    const std::vector<TForm2*> windows = mapWindows_;
+    const std::vector<MapWindow*> windows = mapWindows_;
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (!(*it)->close())
             return false;
     return true;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainFrame::closeEvent(QCloseEvent* event)
 {
-    // `FormClose`: the map windows go first; a window that cannot close
+    // The map windows go first; a window that cannot close
     // keeps the frame and the program running.
     if (closeAllMapWindows())
         event->accept();
@@ -268,7 +268,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void TForm1::subWindowActivated(QMdiSubWindow* window)
+void MainFrame::subWindowActivated(QMdiSubWindow* window)
 {
     const auto it = std::find(mapWindows_.begin(), mapWindows_.end(), window);
     if (it == mapWindows_.end())
@@ -277,13 +277,13 @@ void TForm1::subWindowActivated(QMdiSubWindow* window)
     refreshMenuBar();
 }
 
-void TForm1::mapWindowClosing(TForm2* window)
+void MainFrame::mapWindowClosing(MapWindow* window)
 {
     std::erase(mapWindows_, window);
     refreshMenuBar();
 }
 
-void TForm1::refreshMenuBar()
+void MainFrame::refreshMenuBar()
 {
     const std::vector<GroupedMenu> shown =
         mapWindows_.empty() ? menus_ : MergeMenus(menus_, mapWindows_.front()->menus());

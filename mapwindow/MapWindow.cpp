@@ -1,0 +1,209 @@
+#include "MapWindow.h"
+
+#include "CloseQuestion.h"
+#include "FrameCommands.h"
+#include "MapClipboard.h"
+#include "MapFile.h"
+#include "MapFileDialogs.h"
+#include "MapLayers.h"
+#include "PreviewFlag.h"
+#include "SaveAsName.h"
+#include "ScreenCursors.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QScrollArea>
+
+#include <array>
+
+namespace torvanel {
+
+namespace {
+
+using Item = MenuItemRow<MapWindow>;
+using K = QKeySequence;
+
+constexpr std::array kKarte{
+    Item{"Neu1", "&Neu", K::New, &MapWindow::newMap},
+    Item{"ffnen1", "Ö&ffnen...", K::Open, &MapWindow::openMap},
+    Item{"Speichern1", "&Speichern", K::Save, &MapWindow::saveMap},
+    Item{"Speichernals1", "Speichern &als...", K::SaveAs, &MapWindow::saveMapAs},
+    Item{"Schlieen1", "S&chließen", K::Close, &MapWindow::closeMap},
+    Item{"N1", "-", K::UnknownKey, nullptr},
+    Item{"Beenden1", "&Beenden", K::Quit, &MapWindow::quitProgram},
+};
+constexpr std::array kBearbeiten{
+    Item{"Rckgngig1", "&Rückgängig", K::Undo, &MapWindow::undoLastEdit},
+    Item{"InZwischenablagekopieren1", "In &Zwischenablage kopieren", K::Copy, &MapWindow::copyMapToClipboard},
+    Item{"Randwiederherstellen1", "Rand &wiederherstellen", K::UnknownKey, &MapWindow::restoreBorder},
+};
+constexpr std::array kMenus{
+    MenuRow<MapWindow>{"Karte1", "&Karte", 0, kKarte},
+    MenuRow<MapWindow>{"Bearbeiten1", "&Bearbeiten", 1, kBearbeiten},
+};
+
+constexpr int kTimerInterval = 500;
+
+}  // namespace
+
+MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
+    : QMdiSubWindow(parent), state_(context.state), hover_(context.hover), cursors_(context.cursors),
+      frame_(context.frame), saveDialog_(context.dialogs.makeSavePictureDialog())
+{
+    setObjectName(QStringLiteral("TForm2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(document_.caption());
+    menus_ = buildMenus<MapWindow>(kMenus, this);
+    undoAction_ = action(QStringLiteral("Rckgngig1"));
+    undoAction_->setEnabled(false);
+
+    // The window's own surface: the scroll area's background and the canvas
+    // that carries the layers. Scroll bars appear when the window is smaller.
+    scroll_ = new QScrollArea;
+    scroll_->setBackgroundRole(QPalette::Button);
+    auto* canvas = new QWidget;
+    canvas->setBackgroundRole(QPalette::Button);
+    canvas->setAutoFillBackground(true);
+    mapLayer_ = new MapLayer(canvas);
+    previewLayer_ = new PreviewLayer(canvas);
+    previewLayer_->raise();
+    scroll_->setWidget(canvas);
+    setWidget(scroll_);
+    for (QWidget* surface : {static_cast<QWidget*>(scroll_->viewport()), canvas})
+        setPreviewFlagOnPointerMovement(surface, false, state_);
+
+    connect(mapLayer_, &MapLayer::pressed, this, &MapWindow::pressOnMap);
+    connect(previewLayer_, &PreviewLayer::pressed, this, &MapWindow::pressOnMap);
+    connect(previewLayer_, &PreviewLayer::moved, this, &MapWindow::pointerMovedOverMap);
+    connect(&previewTimer_, &QTimer::timeout, this, &MapWindow::previewTimerTick);
+    previewTimer_.start(kTimerInterval);
+
+    mapChanged();
+    // A new window starts with no hovered square, so the first movement
+    // over it draws the preview.
+    hover_.LastHoverCell = {0, 0};
+}
+
+void MapWindow::mapChanged()
+{
+    mapLayer_->setPicture(document_.edit.map);
+    // The layers span the larger of the map and the preview layer.
+    QWidget* canvas = scroll_->widget();
+    canvas->resize(mapLayer_->size().expandedTo(previewLayer_->size()));
+    undoAction_->setEnabled(document_.edit.UndoAvailable);
+}
+
+void MapWindow::loadMapFile(const QString& path)
+{
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    openMapFile(document_.edit.map, fullPath);
+    mapChanged();
+    setFileName(fullPath);
+}
+
+void MapWindow::setFileName(const QString& fullPath)
+{
+    document_.setFileName(fullPath);
+    setWindowTitle(document_.caption());
+}
+
+void MapWindow::newMap() { frame_.newMap(); }
+void MapWindow::openMap() { frame_.openMap(); }
+void MapWindow::quitProgram() { frame_.quitProgram(); }
+
+void MapWindow::saveMap() { save(); }
+void MapWindow::saveMapAs() { saveAs(); }
+
+bool MapWindow::save()
+{
+    if (document_.isNew())
+        return saveAs();
+    saveMapFile(document_.edit.map, document_.fileName());
+    document_.edit.Modified = false;
+    return true;
+}
+
+bool MapWindow::saveAs()
+{
+    const QString chosen = saveDialog_->choose(this);
+    if (chosen.isEmpty())
+        return false;
+    const QString name = SaveAsFileName(chosen);
+    saveMapFile(document_.edit.map, name);
+    setFileName(name);
+    document_.edit.Modified = false;
+    return true;
+}
+
+void MapWindow::copyMapToClipboard() { copyToClipboard(document_.edit.map); }
+
+void MapWindow::closeMap() { close(); }
+
+void MapWindow::undoLastEdit()
+{
+    if (!document_.edit.UndoAvailable)
+        return;
+    document_.edit.UndoLastEdit();
+    mapChanged();
+}
+
+void MapWindow::restoreBorder()
+{
+    document_.edit.RestoreBorder();
+    mapChanged();
+}
+
+void MapWindow::pressOnMap(QPoint point)
+{
+    runReportingErrors(this, [&] { document_.edit.ApplyPress(state_, point.x(), point.y()); });
+    mapChanged();
+}
+
+void MapWindow::pointerMovedOverMap(QPoint point)
+{
+    previewLayer_->setCursor(cursors_.cursor(CursorNumberFor(state_.ModeText())));
+    state_.PreviewClearFlag = false;
+    const HoverStep step = HoverPreviewStep(state_.PlacementMode, hover_.LastHoverCell, point.x(), point.y());
+    switch (step.action) {
+    case HoverStep::Action::Keep:
+        return;
+    case HoverStep::Action::Redraw:
+        previewLayer_->showStamp(state_.CurrentStamp, QPoint(step.drawAt.x, step.drawAt.y));
+        break;
+    case HoverStep::Action::Clear:
+        previewLayer_->ClearPreview();
+        break;
+    }
+    hover_.LastHoverCell = step.hoverCell;
+}
+
+void MapWindow::previewTimerTick()
+{
+    if (state_.PreviewClearFlag)
+        previewLayer_->ClearPreview();
+}
+
+bool MapWindow::mayClose()
+{
+    if (!document_.edit.Modified || !askToSaveChanges(this, document_.caption()))
+        return true;
+    // The user asked to keep the map: a failed save keeps the window open,
+    // and so does cancelling the save dialog, which would otherwise close
+    // unsaved the very map the user wanted saved.
+    bool saved = false;
+    runReportingErrors(this, [&] { saved = save(); });
+    return saved;
+}
+
+void MapWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    previewTimer_.stop();
+    emit closing(this);
+    QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace torvanel

@@ -1,0 +1,96 @@
+#include "PictureImage.h"
+
+#include <array>
+
+namespace torvanel {
+
+namespace {
+
+// The part of the picture, each pixel's colour as `shown` has it.
+template <typename Shown>
+QImage imageOf(const Bitmap& b, QRect part, QImage::Format format, Shown shown)
+{
+    QImage image(part.size(), format);
+    if (part.isEmpty())
+        return image;
+    const PixelCodec codec(b);
+    // Indexed pictures, all of the built-in art, go through their table once.
+    std::array<QRgb, 256> lookup{};
+    if (b.indexed())
+        for (std::uint32_t i = 0; i < (1u << b.bitsPerPixel); ++i)
+            lookup[i] = shown(codec.colourOf(i));
+    for (int y = 0; y < part.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint8_t* row = b.row(part.y() + y);
+        switch (b.bitsPerPixel) {
+        case 8:
+            for (int x = 0; x < part.width(); ++x)
+                line[x] = lookup[row[part.x() + x]];
+            break;
+        case 4:
+            for (int x = 0; x < part.width(); ++x) {
+                const int sx = part.x() + x;
+                line[x] = lookup[(row[sx >> 1] >> ((sx & 1) ? 0 : 4)) & 0xF];
+            }
+            break;
+        default:
+            for (int x = 0; x < part.width(); ++x) {
+                const std::uint32_t native = codec.native(b, part.x() + x, part.y() + y);
+                line[x] = b.indexed() ? lookup[native] : shown(codec.colourOf(native));
+            }
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+QList<QRgb> qtColourTable(const Bitmap& b)
+{
+    QList<QRgb> table;
+    table.reserve(static_cast<qsizetype>(1) << b.bitsPerPixel);
+    for (std::size_t i = 0; i < (std::size_t{1} << b.bitsPerPixel); ++i) {
+        const Rgb c = i < b.colourTable.size() ? b.colourTable[i] : kBlack;
+        table.push_back(qRgb(c.r, c.g, c.b));
+    }
+    return table;
+}
+
+QImage displayImage(const Bitmap& b)
+{
+    if (b.empty())
+        return {};
+    const auto stride = static_cast<qsizetype>(b.stride);
+    switch (b.bitsPerPixel) {
+    case 8:
+    case 1: {
+        QImage image(b.pixels.data(), b.width, b.height, stride,
+                     b.bitsPerPixel == 8 ? QImage::Format_Indexed8 : QImage::Format_Mono);
+        image.setColorTable(qtColourTable(b));
+        return image;
+    }
+    case 24:
+        return QImage(b.pixels.data(), b.width, b.height, stride, QImage::Format_BGR888);
+    case 16:
+        if (!b.bitFields)
+            return QImage(b.pixels.data(), b.width, b.height, stride, QImage::Format_RGB555);
+        break;
+    default:
+        break;
+    }
+    return imageOf(b, QRect(0, 0, b.width, b.height), QImage::Format_RGB32,
+                   [](Rgb c) { return qRgb(c.r, c.g, c.b); });
+}
+
+QImage pictureImage(const Picture& picture, SeeThrough rule, std::optional<QRect> area)
+{
+    const Bitmap& b = picture.content();
+    const QRect whole(0, 0, b.width, b.height);
+    const std::optional<Rgb> key = rule == SeeThrough::PictureKey ? picture.transparentKey() : std::nullopt;
+    return imageOf(b, area.value_or(whole) & whole, QImage::Format_ARGB32_Premultiplied, [&](Rgb c) {
+        const bool hidden = rule == SeeThrough::KeyBlueAndWhite ? c == kKeyBlue || c == kWhite : key && c == *key;
+        return hidden ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b);
+    });
+}
+
+}  // namespace torvanel
