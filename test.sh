@@ -7,6 +7,9 @@ source tools/setup/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 export QT_QPA_PLATFORM=offscreen
 
+# Every C++ file as .clang-format lays it out; a difference fails the run.
+tools/format/check.sh
+
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANEL_WERROR=ON > /dev/null
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j2

@@ -38,8 +38,8 @@ std::vector<std::string> pictureNames()
     std::vector<std::string> names;
     for (const EmbeddedFile& f : embeddedFiles())
         if (f.path.starts_with(kPictureFolder) && f.path.ends_with(kPictureSuffix))
-            names.emplace_back(f.path.substr(kPictureFolder.size(),
-                                             f.path.size() - kPictureFolder.size() - kPictureSuffix.size()));
+            names.emplace_back(
+                f.path.substr(kPictureFolder.size(), f.path.size() - kPictureFolder.size() - kPictureSuffix.size()));
     return names;
 }
 

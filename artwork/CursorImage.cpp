@@ -45,7 +45,8 @@ std::optional<CursorImage> cursor(std::string_view name)
             const auto bit = [&](std::size_t plane) {
                 return (b[plane + row + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
             };
-            c.pixels[static_cast<std::size_t>(y * c.width + x)] = static_cast<CursorPixel>(bit(andBits) * 2 + bit(xorBits));
+            c.pixels[static_cast<std::size_t>(y * c.width + x)]
+                = static_cast<CursorPixel>(bit(andBits) * 2 + bit(xorBits));
         }
     }
     return c;

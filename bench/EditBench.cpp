@@ -27,7 +27,7 @@ BENCHMARK(MemcpyMapPicture);
 
 EditorState& started()
 {
-    static EditorState& s = [] () -> EditorState& {
+    static EditorState& s = []() -> EditorState& {
         EditorState::instance().start();
         return EditorState::instance();
     }();

@@ -6,9 +6,9 @@
 // the map), which is what "Speichern" pays on top of the codec.
 
 #include "BmpCodec.h"
+#include "MainFrame.h"
 #include "MapFile.h"
 #include "MapFileDialogs.h"
-#include "MainFrame.h"
 #include "MapWindow.h"
 
 #include <QApplication>

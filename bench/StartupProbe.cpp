@@ -6,10 +6,10 @@
 // memory they added, per map: in a fresh process, so that no memory freed
 // before is reused and hides what the maps take.
 
-#include "Startup.h"
-#include "MapLayers.h"
 #include "MainFrame.h"
+#include "MapLayers.h"
 #include "MapWindow.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QMainWindow>

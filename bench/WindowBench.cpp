@@ -3,10 +3,10 @@
 // movement into a new square and a press beside one drawing of the whole map
 // picture, and the memory a map window takes.
 
-#include "MapLayers.h"
-#include "PictureImage.h"
 #include "MainFrame.h"
+#include "MapLayers.h"
 #include "MapWindow.h"
+#include "PictureImage.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -17,8 +17,7 @@ Bitmap Bitmap::make(int width, int height, int bitsPerPixel, std::vector<Rgb> co
     return b;
 }
 
-PixelCodec::PixelCodec(const Bitmap& bitmap)
-    : bitsPerPixel_(bitmap.bitsPerPixel), table_(&bitmap.colourTable)
+PixelCodec::PixelCodec(const Bitmap& bitmap) : bitsPerPixel_(bitmap.bitsPerPixel), table_(&bitmap.colourTable)
 {
     std::array<std::uint32_t, 3> masks = bitmap.masks;
     if (!bitmap.bitFields) {

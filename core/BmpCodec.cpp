@@ -93,10 +93,7 @@ std::uint32_t u32(std::span<const std::uint8_t> s, std::size_t at)
 
 std::int32_t s32(std::span<const std::uint8_t> s, std::size_t at) { return static_cast<std::int32_t>(u32(s, at)); }
 
-bool supportedDepth(int bits)
-{
-    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
+bool supportedDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
 
 // Bits of a row beyond the last pixel are not part of the picture; zero them
 // so that a picture always writes back with clean padding.
@@ -257,8 +254,8 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& b)
     // A file may list more colours than its pixels can index (they are read,
     // as they lie before the pixels); what we write keeps the 2^bits that a
     // bitmap of that depth may have, so that other programs read it.
-    const std::size_t tableEntries = b.indexed() ? std::min(b.colourTable.size(), std::size_t{1} << b.bitsPerPixel)
-                                                 : b.colourTable.size();
+    const std::size_t tableEntries
+        = b.indexed() ? std::min(b.colourTable.size(), std::size_t{1} << b.bitsPerPixel) : b.colourTable.size();
     const std::size_t offset = kFileHeaderSize + headerSize + (writeMasks ? 12 : 0) + entrySize * tableEntries;
     const std::size_t imageSize = b.stride * static_cast<std::size_t>(b.height);
 

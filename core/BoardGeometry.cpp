@@ -5,7 +5,9 @@ namespace torvanel {
 std::optional<Point> PlacementPosition(PlacementMode mode, int column, int row)
 {
     // Relative to the square's origin, in 64 bits and held in the int range once.
-    auto at = [&](int dx, int dy) { return Point{clampToInt(squareStart(column) + dx), clampToInt(squareStart(row) + dy)}; };
+    auto at = [&](int dx, int dy) {
+        return Point{clampToInt(squareStart(column) + dx), clampToInt(squareStart(row) + dy)};
+    };
     switch (mode) {
     case PlacementMode::Stamp: return at(1, 1);
     case PlacementMode::Correction: return at(0, 0);

@@ -52,17 +52,22 @@ constexpr int clampToInt(std::int64_t v)
 // left and top border strips count as column and row 0.
 constexpr Square SquareOfPoint(int x, int y)
 {
-    auto along = [](int v) {
-        return static_cast<int>((std::int64_t{v} - BoardGeometry::kBorder) / BoardGeometry::kPitch);
-    };
+    auto along
+        = [](int v) { return static_cast<int>((std::int64_t{v} - BoardGeometry::kBorder) / BoardGeometry::kPitch); };
     return {along(x), along(y)};
 }
 
 // Where the tile of column (or row) `index` starts along its axis.
-constexpr std::int64_t squareStart(int index) { return BoardGeometry::kBorder + std::int64_t{BoardGeometry::kPitch} * index; }
+constexpr std::int64_t squareStart(int index)
+{
+    return BoardGeometry::kBorder + std::int64_t{BoardGeometry::kPitch} * index;
+}
 
 // The top-left pixel of the square's 32 x 32 tile.
-constexpr Point SquareOrigin(int column, int row) { return {clampToInt(squareStart(column)), clampToInt(squareStart(row))}; }
+constexpr Point SquareOrigin(int column, int row)
+{
+    return {clampToInt(squareStart(column)), clampToInt(squareStart(row))};
+}
 
 // Where a press on the square draws the stamp in that mode; nothing in Fill,
 // which draws no stamp.
@@ -71,7 +76,8 @@ std::optional<Point> PlacementPosition(PlacementMode mode, int column, int row);
 // Whether a stamp drawn at the Stamp position ends strictly inside the picture.
 constexpr bool StampFits(int stampWidth, int stampHeight, int column, int row, int pictureWidth, int pictureHeight)
 {
-    auto fits = [](int size, int index, int pictureSize) { return size + (32 * std::int64_t{index} + 25) < pictureSize; };
+    auto fits
+        = [](int size, int index, int pictureSize) { return size + (32 * std::int64_t{index} + 25) < pictureSize; };
     return fits(stampWidth, column, pictureWidth) && fits(stampHeight, row, pictureHeight);
 }
 

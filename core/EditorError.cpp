@@ -31,10 +31,7 @@ EditorError EditorError::resourceNotFound(std::string_view name)
     return withName("Ressource ", name, " nicht gefunden");
 }
 
-EditorError EditorError::clipboardUnavailable()
-{
-    return EditorError("Zwischenablage kann nicht geöffnet werden");
-}
+EditorError EditorError::clipboardUnavailable() { return EditorError("Zwischenablage kann nicht geöffnet werden"); }
 
 std::string messageForDisplay(std::string_view text)
 {

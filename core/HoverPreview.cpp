@@ -18,8 +18,7 @@ HoverStep HoverPreviewStep(PlacementMode mode, Point lastHoverCell, int x, int y
             return {HoverStep::Action::Keep, {}, lastHoverCell};
         return {HoverStep::Action::Redraw, *PlacementPosition(mode, square.column, square.row), cell};
     case PlacementMode::Correction:
-    case PlacementMode::Fill:
-        break;
+    case PlacementMode::Fill: break;
     }
     return {HoverStep::Action::Clear, {}, cell};
 }

@@ -25,9 +25,7 @@ void MapEditState::ApplyPress(EditorState& state, int x, int y)
         map.Draw(at.x, at.y, stamp);
         break;
     }
-    case PlacementMode::Correction:
-        RestoreSquare(map, stamp, square.column, square.row);
-        break;
+    case PlacementMode::Correction: RestoreSquare(map, stamp, square.column, square.row); break;
     case PlacementMode::Fill:
         // Only a white pixel starts the fill: it greys the white area under the
         // pointer, which on the board is one square's interior.

@@ -21,7 +21,7 @@ void blendScalar(const std::uint8_t* source, std::size_t first, std::size_t coun
 
 #ifdef TORVANEL_HAVE_SSSE3_PATH
 __attribute__((target("ssse3"))) void blendSsse3(const std::uint8_t* source, std::size_t first, std::size_t count,
-                                                  std::uint8_t* target, const NibbleMapping& m)
+                                                 std::uint8_t* target, const NibbleMapping& m)
 {
     std::size_t done = 0;
     if (first & 1) {  // start on a whole byte
@@ -38,8 +38,8 @@ __attribute__((target("ssse3"))) void blendSsse3(const std::uint8_t* source, std
         const __m128i indices = _mm_unpacklo_epi8(high, _mm_and_si128(bytes, low));
         auto* out = reinterpret_cast<__m128i*>(target + done);
         const __m128i old = _mm_loadu_si128(out);
-        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(old, _mm_shuffle_epi8(kept, indices)),
-                                           _mm_shuffle_epi8(value, indices)));
+        _mm_storeu_si128(
+            out, _mm_or_si128(_mm_and_si128(old, _mm_shuffle_epi8(kept, indices)), _mm_shuffle_epi8(value, indices)));
     }
     blendScalar(source, first + done, count - done, target + done, m);
 }

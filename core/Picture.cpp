@@ -91,9 +91,9 @@ void fillByteRuns(Bitmap& b, int x, int y, std::uint8_t old, std::uint8_t paint)
 
     struct Seed {
         int x, y;
-        int end;                       // row[x, end) matched when the seed was pushed
-        int parentLeft, parentRight;   // the span painted in the row it came from
-        int dir;                       // +1: it lies below that row, -1: above
+        int end;                      // row[x, end) matched when the seed was pushed
+        int parentLeft, parentRight;  // the span painted in the row it came from
+        int dir;                      // +1: it lies below that row, -1: above
     };
     // A run that still matches at its start matches up to its recorded end:
     // painting always takes a whole run, so a run is either untouched or gone.
@@ -148,9 +148,7 @@ void unpackIndices(const Bitmap& b, int y, int x, std::vector<std::uint8_t>& ind
     auto px = static_cast<std::size_t>(x);
     std::size_t i = 0;
     switch (b.bitsPerPixel) {
-    case 8:
-        std::memcpy(out, row + px, n);
-        return;
+    case 8: std::memcpy(out, row + px, n); return;
     case 4:
         if ((px & 1) && i < n)
             out[i++] = row[px++ >> 1] & 0xF;
@@ -189,10 +187,7 @@ void fillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value)
 
 Picture::Picture() : content_(emptyBitmap()) {}
 
-void Picture::setContent(Bitmap bitmap)
-{
-    content_ = std::make_shared<const Bitmap>(std::move(bitmap));
-}
+void Picture::setContent(Bitmap bitmap) { content_ = std::make_shared<const Bitmap>(std::move(bitmap)); }
 
 void Picture::Assign(const Picture& source) { content_ = source.content_; }
 
@@ -287,8 +282,8 @@ void Picture::Draw(int x, int y, const Picture& source)
                 mapping.value[i] = lookup[i] == kSkip ? 0 : static_cast<std::uint8_t>(lookup[i]);
             }
             for (int ty = top; ty < bottom; ++ty)
-                blendNibbleRow(src.row(ty - y), static_cast<std::size_t>(left - x), static_cast<std::size_t>(right - left),
-                               dst.row(ty) + left, mapping);
+                blendNibbleRow(src.row(ty - y), static_cast<std::size_t>(left - x),
+                               static_cast<std::size_t>(right - left), dst.row(ty) + left, mapping);
             return;
         }
         // Each source row is unpacked to indices once, so the pixel loop has
@@ -392,8 +387,7 @@ void Picture::FloodFill(int x, int y, Rgb color)
         }
     }
     scanlineFill(
-        b.width, b.height, x, y,
-        [&](int px, int py) { return codec.colourOf(codec.native(b, px, py)) == color; },
+        b.width, b.height, x, y, [&](int px, int py) { return codec.colourOf(codec.native(b, px, py)) == color; },
         [&](int py, int left, int right) { fillSpan(b, py, left, right + 1, paint); });
 }
 

@@ -9,10 +9,10 @@ namespace torvanel {
 
 // How a palette entry shows the piece it stands for.
 enum class ThumbnailKind {
-    Artwork,               // the piece's own picture, pixel for pixel
-    ArtworkKeyTransparent, // the same, its key blue (bottom-left pixel) left out when drawn
-    ArtworkBlueAsWhite,    // the piece's picture with every key-blue pixel white
-    OwnDrawing,            // a shaded grey drawing of its own
+    Artwork,                // the piece's own picture, pixel for pixel
+    ArtworkKeyTransparent,  // the same, its key blue (bottom-left pixel) left out when drawn
+    ArtworkBlueAsWhite,     // the piece's picture with every key-blue pixel white
+    OwnDrawing,             // a shaded grey drawing of its own
 };
 
 // The kind of thumbnail the palette shows for a piece; nothing for a piece

@@ -2,8 +2,8 @@
 
 #include "ErrorReporter.h"
 #include "PictureFileDialog.h"
-#include "PreviewFlag.h"
 #include "PictureImage.h"
+#include "PreviewFlag.h"
 #include "QtArtwork.h"
 #include "WindowPlacement.h"
 
@@ -28,8 +28,8 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
     : QWidget(frame, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       state_(state),
       openDialog_(chooser ? std::move(chooser)
-                                  : std::make_unique<PictureFileDialog>(
-                                        FileDialogKind::Open, QStringLiteral("Overlay|*.bmp"), QStringLiteral("bmp")))
+                          : std::make_unique<PictureFileDialog>(FileDialogKind::Open, QStringLiteral("Overlay|*.bmp"),
+                                                                QStringLiteral("bmp")))
 {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Eigenes Overlay"));
@@ -43,8 +43,8 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
     toolBar->setIconSize({16, 16});
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
-    QWidget* load = toolBar->widgetForAction(
-        addToolButton(toolBar, "ToolButton1", "overlay0", QStringLiteral("Bild laden..."), &OverlayWindow::loadPicture));
+    QWidget* load = toolBar->widgetForAction(addToolButton(
+        toolBar, "ToolButton1", "overlay0", QStringLiteral("Bild laden..."), &OverlayWindow::loadPicture));
     QWidget* separator = toolBar->widgetForAction(toolBar->addSeparator());
     separator->setObjectName(QStringLiteral("ToolButton2"));
     separator->setFixedWidth(kSeparatorWidth);

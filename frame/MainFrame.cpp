@@ -1,6 +1,8 @@
 #include "MainFrame.h"
 
 #include "AboutWindow.h"
+#include "MainToolBar.h"
+#include "MapWindow.h"
 #include "MenuMerge.h"
 #include "ModeTextStatusBar.h"
 #include "OverlayWindow.h"
@@ -8,8 +10,6 @@
 #include "PiecePalette.h"
 #include "PreviewFlag.h"
 #include "QtArtwork.h"
-#include "MapWindow.h"
-#include "MainToolBar.h"
 #include "WindowArrangement.h"
 
 #include <QCloseEvent>
@@ -84,8 +84,7 @@ QStringList droppedMapFiles(const QMimeData& data)
 }  // namespace
 
 MainFrame::MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs, QWidget* parent)
-    : QMainWindow(parent), state_(state),
-      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<PictureDialogs>()),
+    : QMainWindow(parent), state_(state), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<PictureDialogs>()),
       openDialog_(dialogs_->makeOpenPictureDialog())
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -285,8 +284,8 @@ void MainFrame::mapWindowClosing(MapWindow* window)
 
 void MainFrame::refreshMenuBar()
 {
-    const std::vector<GroupedMenu> shown =
-        mapWindows_.empty() ? menus_ : MergeMenus(menus_, mapWindows_.front()->menus());
+    const std::vector<GroupedMenu> shown
+        = mapWindows_.empty() ? menus_ : MergeMenus(menus_, mapWindows_.front()->menus());
     QMenuBar* bar = menuBar();
     const QList<QAction*> current = bar->actions();
     const bool same = current.size() == static_cast<qsizetype>(shown.size())

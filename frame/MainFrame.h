@@ -31,7 +31,8 @@ class MainFrame : public QMainWindow, public FrameCommands {
     Q_OBJECT
 public:
     // Without dialogs of its own the frame asks through picture file dialogs.
-    explicit MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    explicit MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs = nullptr,
+                       QWidget* parent = nullptr);
 
     static inline const QString kCaption = QStringLiteral("Torvanel - Editor");
     static constexpr int kClientWidth = 789;

@@ -15,9 +15,9 @@ enum class ToolAction { Piece, Correction, Fill };
 
 struct ToolButtonRow {
     const char* objectName;
-    int left;           // from the bar's left edge
-    const char* hint;   // shown as the tool tip
-    int glyph;          // index into the image list; -1 for the separator
+    int left;          // from the bar's left edge
+    const char* hint;  // shown as the tool tip
+    int glyph;         // index into the image list; -1 for the separator
     ToolAction action;
     const char* artwork;  // the piece a Piece button selects
 };

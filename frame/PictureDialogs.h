@@ -9,10 +9,10 @@ namespace torvanel {
 class PictureDialogs : public MapFileDialogs {
 public:
     // "Öffnen...": every picture kind, the first entry selected the first time.
-    static inline const QString kOpenFilter = QStringLiteral(
-        "Alle Dateien (*.dib;*.bmp;*.ico;*.emf;*.wmf)|*.dib;*.bmp;*.ico;*.emf;*.wmf|"
-        "Device Independent Bitmap (*.dib)|*.dib|Bitmaps (*.bmp)|*.bmp|Symbole (*.ico)|*.ico|"
-        "Erweiterte Metadateien (*.emf)|*.emf|Metadateien (*.wmf)|*.wmf");
+    static inline const QString kOpenFilter
+        = QStringLiteral("Alle Dateien (*.dib;*.bmp;*.ico;*.emf;*.wmf)|*.dib;*.bmp;*.ico;*.emf;*.wmf|"
+                         "Device Independent Bitmap (*.dib)|*.dib|Bitmaps (*.bmp)|*.bmp|Symbole (*.ico)|*.ico|"
+                         "Erweiterte Metadateien (*.emf)|*.emf|Metadateien (*.wmf)|*.wmf");
     // "Speichern als...". No default suffix: which name gets ".bmp" is
     // decided after the dialog, by the one rule of Save As.
     static inline const QString kSaveFilter = QStringLiteral("Bitmaps|*.bmp");

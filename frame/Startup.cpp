@@ -3,9 +3,9 @@
 #include "AboutWindow.h"
 #include "ErrorReporter.h"
 #include "GermanTexts.h"
+#include "MainFrame.h"
 #include "OverlayWindow.h"
 #include "QtArtwork.h"
-#include "MainFrame.h"
 
 #include <QApplication>
 

@@ -165,14 +165,11 @@ void MapWindow::pointerMovedOverMap(QPoint point)
     state_.PreviewClearFlag = false;
     const HoverStep step = HoverPreviewStep(state_.PlacementMode, hover_.LastHoverCell, point.x(), point.y());
     switch (step.action) {
-    case HoverStep::Action::Keep:
-        return;
+    case HoverStep::Action::Keep: return;
     case HoverStep::Action::Redraw:
         previewLayer_->showStamp(state_.CurrentStamp, QPoint(step.drawAt.x, step.drawAt.y));
         break;
-    case HoverStep::Action::Clear:
-        previewLayer_->ClearPreview();
-        break;
+    case HoverStep::Action::Clear: previewLayer_->ClearPreview(); break;
     }
     hover_.LastHoverCell = step.hoverCell;
 }

@@ -31,8 +31,9 @@ void makeWindowDefaultButton(QPushButton* button, QWidget* home)
     enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     enter->setEnabled(leavesEnterToDefaultButton(QApplication::focusWidget(), home));
     QObject::connect(enter, &QShortcut::activated, button, &QPushButton::click);
-    QObject::connect(qApp, &QApplication::focusChanged, enter,
-                     [enter, home](QWidget*, QWidget* now) { enter->setEnabled(leavesEnterToDefaultButton(now, home)); });
+    QObject::connect(qApp, &QApplication::focusChanged, enter, [enter, home](QWidget*, QWidget* now) {
+        enter->setEnabled(leavesEnterToDefaultButton(now, home));
+    });
 }
 
 }  // namespace torvanel

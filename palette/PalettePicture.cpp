@@ -13,7 +13,8 @@ namespace {
 QPixmap shownPicture(const PicturePlace& place, std::string_view pictureName)
 {
     const QImage thumbnail = pictureImage(LoadThumbnail(pictureName), SeeThrough::PictureKey);
-    return QPixmap::fromImage(place.stretched ? stretchedImage(thumbnail, QSize(place.width, place.height)) : thumbnail);
+    return QPixmap::fromImage(place.stretched ? stretchedImage(thumbnail, QSize(place.width, place.height))
+                                              : thumbnail);
 }
 
 }  // namespace

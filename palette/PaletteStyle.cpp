@@ -48,10 +48,8 @@ QRect PaletteStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     switch (subControl) {
     case SC_GroupBoxLabel:
         return {kCaptionLeft, 0, box->fontMetrics.horizontalAdvance(box->text) + 2 * kCaptionPadding, captionHeight};
-    case SC_GroupBoxContents:
-        return box->rect.adjusted(1, captionHeight, -1, -1);
-    default:
-        return box->rect;
+    case SC_GroupBoxContents: return box->rect.adjusted(1, captionHeight, -1, -1);
+    default: return box->rect;
     }
 }
 

@@ -4,8 +4,8 @@
 #include "ErrorReporter.h"
 #include "FurnitureKinds.h"
 #include "PalettePicture.h"
-#include "PreviewFlag.h"
 #include "PictureImage.h"
+#include "PreviewFlag.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -19,8 +19,8 @@ namespace torvanel {
 namespace {
 
 // The view buttons "1" "2" above "3" "4".
-constexpr std::array<QPoint, kFurnitureViews> kViewButtonPlaces = {
-    QPoint(168, 32), QPoint(192, 32), QPoint(168, 56), QPoint(192, 56)};
+constexpr std::array<QPoint, kFurnitureViews> kViewButtonPlaces
+    = {QPoint(168, 32), QPoint(192, 32), QPoint(168, 56), QPoint(192, 56)};
 
 }  // namespace
 
@@ -56,7 +56,8 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
         previous = button;
     }
 
-    auto* okay = new QPushButton(turning->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Okay"), turning);
+    auto* okay
+        = new QPushButton(turning->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Okay"), turning);
     okay->setObjectName(QStringLiteral("BitBtn1"));
     okay->setGeometry(160, 96, 65, 25);
     QWidget::setTabOrder(previous, okay);

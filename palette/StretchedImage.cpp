@@ -18,7 +18,8 @@ QImage stretchedImage(const QImage& picture, QSize size)
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     QImage result(size, QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceIndex(y, source.height(), size.height())));
+        const auto* from
+            = reinterpret_cast<const QRgb*>(source.constScanLine(sourceIndex(y, source.height(), size.height())));
         auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < size.width(); ++x)
             to[x] = from[sourceIndex(x, source.width(), size.width())];

@@ -6,7 +6,8 @@ namespace torvanel {
 
 void reportError(QWidget* parent, const std::exception& error)
 {
-    QMessageBox::critical(parent, kApplicationTitle, QString::fromStdString(messageForDisplay(error.what())), QMessageBox::Ok);
+    QMessageBox::critical(parent, kApplicationTitle, QString::fromStdString(messageForDisplay(error.what())),
+                          QMessageBox::Ok);
 }
 
 }  // namespace torvanel

@@ -20,8 +20,7 @@ void reportError(QWidget* parent, const std::exception& error);
 // exception may travel through Qt's event loop: an error stops the command
 // where it arose, nothing is rolled back, the error is shown and the program
 // goes on. Returns whether the command ran to its end.
-template <typename Command>
-bool runReportingErrors(QWidget* parent, Command&& command)
+template <typename Command> bool runReportingErrors(QWidget* parent, Command&& command)
 {
     try {
         command();

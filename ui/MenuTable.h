@@ -16,8 +16,7 @@ namespace torvanel {
 // One item of a menu: its component name, its text with the mnemonic, the
 // desktop's standard shortcut, and the owner's handler. An entry without a
 // name is a separator.
-template <typename Owner>
-struct MenuItemRow {
+template <typename Owner> struct MenuItemRow {
     const char* objectName;
     const char* text;
     QKeySequence::StandardKey shortcut;
@@ -26,8 +25,7 @@ struct MenuItemRow {
 
 // A top-level menu. Its group number decides where it stands in the merged
 // menu bar and which of the frame's menus it replaces.
-template <typename Owner>
-struct MenuRow {
+template <typename Owner> struct MenuRow {
     const char* objectName;
     const char* text;
     int group;
@@ -49,8 +47,7 @@ inline QString plainMenuText(const QString& text)
 // Builds the menus of a table for `owner`. Every handler runs through the
 // application's error handler, so an error stops the command, is shown and
 // the program goes on.
-template <typename Owner>
-std::vector<GroupedMenu> buildMenus(std::span<const MenuRow<Owner>> rows, Owner* owner)
+template <typename Owner> std::vector<GroupedMenu> buildMenus(std::span<const MenuRow<Owner>> rows, Owner* owner)
 {
     std::vector<GroupedMenu> menus;
     for (const MenuRow<Owner>& row : rows) {
@@ -66,8 +63,9 @@ std::vector<GroupedMenu> buildMenus(std::span<const MenuRow<Owner>> rows, Owner*
             if (item.shortcut != QKeySequence::UnknownKey)
                 action->setShortcuts(item.shortcut);
             const auto handler = item.handler;
-            QObject::connect(action, &QAction::triggered, owner,
-                             [owner, handler] { runReportingErrors(owner, [owner, handler] { (owner->*handler)(); }); });
+            QObject::connect(action, &QAction::triggered, owner, [owner, handler] {
+                runReportingErrors(owner, [owner, handler] { (owner->*handler)(); });
+            });
         }
         menus.push_back({row.group, menu});
     }

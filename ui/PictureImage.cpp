@@ -7,8 +7,7 @@ namespace torvanel {
 namespace {
 
 // The part of the picture, each pixel's colour as `shown` has it.
-template <typename Shown>
-QImage imageOf(const Bitmap& b, QRect part, QImage::Format format, Shown shown)
+template <typename Shown> QImage imageOf(const Bitmap& b, QRect part, QImage::Format format, Shown shown)
 {
     QImage image(part.size(), format);
     if (part.isEmpty())
@@ -69,17 +68,14 @@ QImage displayImage(const Bitmap& b)
         image.setColorTable(qtColourTable(b));
         return image;
     }
-    case 24:
-        return QImage(b.pixels.data(), b.width, b.height, stride, QImage::Format_BGR888);
+    case 24: return QImage(b.pixels.data(), b.width, b.height, stride, QImage::Format_BGR888);
     case 16:
         if (!b.bitFields)
             return QImage(b.pixels.data(), b.width, b.height, stride, QImage::Format_RGB555);
         break;
-    default:
-        break;
+    default: break;
     }
-    return imageOf(b, QRect(0, 0, b.width, b.height), QImage::Format_RGB32,
-                   [](Rgb c) { return qRgb(c.r, c.g, c.b); });
+    return imageOf(b, QRect(0, 0, b.width, b.height), QImage::Format_RGB32, [](Rgb c) { return qRgb(c.r, c.g, c.b); });
 }
 
 QImage pictureImage(const Picture& picture, SeeThrough rule, std::optional<QRect> area)

@@ -9,7 +9,9 @@ namespace {
 
 class PreviewFlagFilter : public QObject {
 public:
-    PreviewFlagFilter(QObject* parent, bool value, EditorState& state) : QObject(parent), value_(value), state_(state) {}
+    PreviewFlagFilter(QObject* parent, bool value, EditorState& state) : QObject(parent), value_(value), state_(state)
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override

@@ -161,9 +161,9 @@ TEST(ArtworkCatalogue, HoldsExactlyTheNamedPictures)
 
 TEST(ArtworkCatalogue, EveryPictureHasTheStoredFormat)
 {
-    const Rgb vga[16] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},     {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-                         {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                         {0, 0, 255},     {255, 0, 255}, {0, 255, 255},   {255, 255, 255}};
+    const Rgb vga[16] = {{0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+                         {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+                         {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     for (const Entry& e : catalogue().entries) {
         SCOPED_TRACE(e.name);
         const auto file = artwork::picture(e.name);
@@ -310,7 +310,8 @@ TEST(ArtworkCursors, EmptyCursorLooksLikeABlankSquare)
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const bool edge = x == 0 || y == 0 || x == 31 || y == 31;
-            ASSERT_EQ(empty->at(x, y), edge ? artwork::CursorPixel::Black : artwork::CursorPixel::White) << x << ", " << y;
+            ASSERT_EQ(empty->at(x, y), edge ? artwork::CursorPixel::Black : artwork::CursorPixel::White)
+                << x << ", " << y;
         }
     EXPECT_FALSE(artwork::cursor("ARROW"));
 }

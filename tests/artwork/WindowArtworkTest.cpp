@@ -44,11 +44,17 @@ TEST(PaletteThumbnails, DerivedOnesShowTheStampedPicture)
         const char* name;
         ThumbnailKind kind;
     } cases[] = {
-        {"Z2", ThumbnailKind::Artwork},  {"Z11", ThumbnailKind::Artwork}, {"PL", ThumbnailKind::Artwork},
-        {"PU", ThumbnailKind::Artwork},  {"ENTERL", ThumbnailKind::ArtworkKeyTransparent},
-        {"EXITU", ThumbnailKind::ArtworkKeyTransparent}, {"ALTAR1", ThumbnailKind::ArtworkBlueAsWhite},
-        {"TRUHE1", ThumbnailKind::ArtworkBlueAsWhite},  {"KLAPPEU", ThumbnailKind::ArtworkBlueAsWhite},
-        {"SCHMIEDE2", ThumbnailKind::ArtworkBlueAsWhite}, {"RIP4", ThumbnailKind::ArtworkBlueAsWhite},
+        {"Z2", ThumbnailKind::Artwork},
+        {"Z11", ThumbnailKind::Artwork},
+        {"PL", ThumbnailKind::Artwork},
+        {"PU", ThumbnailKind::Artwork},
+        {"ENTERL", ThumbnailKind::ArtworkKeyTransparent},
+        {"EXITU", ThumbnailKind::ArtworkKeyTransparent},
+        {"ALTAR1", ThumbnailKind::ArtworkBlueAsWhite},
+        {"TRUHE1", ThumbnailKind::ArtworkBlueAsWhite},
+        {"KLAPPEU", ThumbnailKind::ArtworkBlueAsWhite},
+        {"SCHMIEDE2", ThumbnailKind::ArtworkBlueAsWhite},
+        {"RIP4", ThumbnailKind::ArtworkBlueAsWhite},
         {"DOORO2", ThumbnailKind::ArtworkBlueAsWhite},
     };
     for (const auto& c : cases) {
@@ -78,15 +84,17 @@ TEST(PaletteThumbnails, OwnDrawingsAreGreyShadedAtTheirSizes)
         const char* name;
         int width, height;
     } cases[] = {
-        {"TUER1", 18, 38},    {"TUER2", 38, 18},     {"STEIN1", 18, 30},   {"STEIN2", 30, 18},   {"GTL", 30, 30},
-        {"GTO", 30, 30},      {"GTR", 30, 30},       {"GTU", 30, 30},      {"STAIR1", 62, 62},   {"STAIR2", 62, 62},
-        {"STAIR3", 62, 62},   {"STAIR4", 62, 62},    {"BLOCK", 30, 30},    {"BLOCK21", 62, 30},  {"BLOCK22", 30, 62},
-        {"FALLGRUBE", 30, 30}, {"SPEER", 30, 30},    {"SCHLAGFALLE", 30, 30}, {"PFEIL", 30, 30}, {"AB", 30, 30},
-        {"BB", 30, 30},       {"CB", 30, 30},        {"DB", 30, 30},       {"XB", 30, 30},       {"BRUNST", 30, 30},
-        {"LUFT", 30, 30},     {"TA", 30, 30},        {"TB", 30, 30},       {"FALLBH", 30, 30},   {"FALLBV", 30, 30},
-        {"FALLBH2", 30, 30},  {"FALLBV2", 30, 30},   {"GRUFT", 30, 30},    {"CHAOS", 254, 222},  {"OUTLAND", 254, 222},
-        {"SCHLUCHT", 126, 158}, {"DEKO1", 126, 158}, {"TEPPICH", 126, 126}, {"DEKO2", 126, 126}, {"OGRE", 30, 30},
-        {"OFF", 30, 30},      {"OB", 30, 30},        {"HE", 30, 30},
+        {"TUER1", 18, 38},   {"TUER2", 38, 18},       {"STEIN1", 18, 30},    {"STEIN2", 30, 18},
+        {"GTL", 30, 30},     {"GTO", 30, 30},         {"GTR", 30, 30},       {"GTU", 30, 30},
+        {"STAIR1", 62, 62},  {"STAIR2", 62, 62},      {"STAIR3", 62, 62},    {"STAIR4", 62, 62},
+        {"BLOCK", 30, 30},   {"BLOCK21", 62, 30},     {"BLOCK22", 30, 62},   {"FALLGRUBE", 30, 30},
+        {"SPEER", 30, 30},   {"SCHLAGFALLE", 30, 30}, {"PFEIL", 30, 30},     {"AB", 30, 30},
+        {"BB", 30, 30},      {"CB", 30, 30},          {"DB", 30, 30},        {"XB", 30, 30},
+        {"BRUNST", 30, 30},  {"LUFT", 30, 30},        {"TA", 30, 30},        {"TB", 30, 30},
+        {"FALLBH", 30, 30},  {"FALLBV", 30, 30},      {"FALLBH2", 30, 30},   {"FALLBV2", 30, 30},
+        {"GRUFT", 30, 30},   {"CHAOS", 254, 222},     {"OUTLAND", 254, 222}, {"SCHLUCHT", 126, 158},
+        {"DEKO1", 126, 158}, {"TEPPICH", 126, 126},   {"DEKO2", 126, 126},   {"OGRE", 30, 30},
+        {"OFF", 30, 30},     {"OB", 30, 30},          {"HE", 30, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,14 +151,15 @@ TEST(WindowArtwork, IconIsSixteenPixelsInTheStandardColours)
     EXPECT_EQ(b[6], 16);
     EXPECT_EQ(b[7], 16);
     const std::size_t image = b[18] | b[19] << 8 | b[20] << 16 | static_cast<std::size_t>(b[21]) << 24;
-    EXPECT_EQ(b[image + 14], 4);  // bits per pixel
+    EXPECT_EQ(b[image + 14], 4);              // bits per pixel
     EXPECT_EQ(b[image + 40 + 12 * 4], 0xFF);  // entry 12, stored blue first, is pure blue
     EXPECT_EQ(b[image + 40 + 12 * 4 + 2], 0);
     // The mask after 16 rows of 8 bytes of colour: all zero, no see-through pixel.
     const std::size_t mask = image + 40 + 64 + 16 * 8;
     for (std::size_t i = mask; i < mask + 16 * 4; ++i)
         ASSERT_EQ(b[i], 0) << "mask byte " << i - mask;
-    for (const auto& [name, size] : {std::pair{"icon/mainicon-32.png", 32}, {"icon/mainicon-48.png", 48}, {"icon/mainicon-256.png", 256}}) {
+    for (const auto& [name, size] :
+         {std::pair{"icon/mainicon-32.png", 32}, {"icon/mainicon-48.png", 48}, {"icon/mainicon-256.png", 256}}) {
         const auto png = artwork::file(name);
         ASSERT_TRUE(png) << name;
         EXPECT_EQ((*png)[1], 'P');

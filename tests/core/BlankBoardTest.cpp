@@ -20,17 +20,18 @@ std::uint8_t expectedBoardPixel(int x, int y)
         const int column = (x - 24) / 32, row = (y - 24) / 32;
         return testing::tilePixel(*TileLetter(column, row), (x - 24) % 32, (y - 24) % 32);
     }
-    const bool onOutline = ((x == 23 || x == 856) && y >= 23 && y <= 632) || ((y == 23 || y == 632) && x >= 23 && x <= 856);
+    const bool onOutline
+        = ((x == 23 || x == 856) && y >= 23 && y <= 632) || ((y == 23 || y == 632) && x >= 23 && x <= 856);
     return onOutline ? 0 : 192;
 }
 
 TEST(SquareLayout, HasTheLetterCountsOfTheBoard)
 {
     ASSERT_EQ(SquareLayout.size(), 494u);
-    const std::map<char, int> expected = {{'A', 37}, {'B', 38}, {'C', 57}, {'D', 58}, {'E', 22}, {'F', 22},
-                                          {'G', 22}, {'H', 24}, {'I', 40}, {'J', 68}, {'K', 2},  {'L', 2},
-                                          {'M', 1},  {'N', 2},  {'Q', 1},  {'S', 86}, {'T', 2},  {'U', 2},
-                                          {'V', 2},  {'W', 2},  {'X', 2},  {'Y', 2}};
+    const std::map<char, int> expected
+        = {{'A', 37}, {'B', 38}, {'C', 57}, {'D', 58}, {'E', 22}, {'F', 22}, {'G', 22}, {'H', 24},
+           {'I', 40}, {'J', 68}, {'K', 2},  {'L', 2},  {'M', 1},  {'N', 2},  {'Q', 1},  {'S', 86},
+           {'T', 2},  {'U', 2},  {'V', 2},  {'W', 2},  {'X', 2},  {'Y', 2}};
     std::map<char, int> counts;
     for (char c : SquareLayout)
         ++counts[c];
@@ -62,12 +63,13 @@ TEST(BlankBoard, WritesTheBoardFileByteForByte)
 {
     const std::vector<std::uint8_t> file = encodeBmp(BlankBoard().content());
     ASSERT_EQ(file.size(), 578358u);
-    std::vector<std::uint8_t> expected = {'B', 'M', 0x36, 0xD3, 0x08, 0, 0, 0, 0, 0, 0x36, 0x04, 0, 0,
-                                          40, 0, 0, 0, 0x70, 0x03, 0, 0, 0x90, 0x02, 0, 0, 1, 0, 8, 0,
-                                          0, 0, 0, 0, 0x00, 0xCF, 0x08, 0, 0xC4, 0x0E, 0, 0, 0xC4, 0x0E, 0, 0,
-                                          0, 1, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> expected
+        = {'B',  'M',  0x36, 0xD3, 0x08, 0,    0,    0,    0, 0, 0x36, 0x04, 0, 0, 40, 0, 0,    0,
+           0x70, 0x03, 0,    0,    0x90, 0x02, 0,    0,    1, 0, 8,    0,    0, 0, 0,  0, 0x00, 0xCF,
+           0x08, 0,    0xC4, 0x0E, 0,    0,    0xC4, 0x0E, 0, 0, 0,    1,    0, 0, 0,  0, 0,    0};
     for (int i = 0; i < 256; ++i)
-        expected.insert(expected.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 0});
+        expected.insert(expected.end(),
+                        {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 0});
     for (int y = 655; y >= 0; --y)
         for (int x = 0; x < 880; ++x)
             expected.push_back(expectedBoardPixel(x, y));

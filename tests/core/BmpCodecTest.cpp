@@ -58,37 +58,81 @@ std::uint32_t le32(const std::vector<std::uint8_t>& f, std::size_t at)
 // it and writing it again must give the very same bytes.
 TEST(BmpCodec, RoundTripIsByteForByte)
 {
-    BmpFile pal1{.width = 3, .height = 2, .bitsPerPixel = 1, .table = {{0, 0, 0}, {255, 255, 255}},
+    BmpFile pal1{.width = 3,
+                 .height = 2,
+                 .bitsPerPixel = 1,
+                 .table = {{0, 0, 0}, {255, 255, 255}},
                  .pixels = {0xA0, 0, 0, 0, 0x40, 0, 0, 0}};
-    BmpFile pal4{.width = 3, .height = 2, .bitsPerPixel = 4, .xPixelsPerMetre = 2835, .yPixelsPerMetre = 2835,
-                 .importantColours = 16, .table = testing::vga16Table(), .pixels = {0x0C, 0xF0, 0, 0, 0x78, 0x90, 0, 0}};
-    BmpFile grey8{.width = 3, .height = -2, .bitsPerPixel = 8, .xPixelsPerMetre = 3780, .yPixelsPerMetre = 3780,
-                  .table = testing::greyTable(), .pixels = {0, 128, 255, 0, 192, 192, 1, 0}};
-    BmpFile shortTable{.width = 3, .height = 2, .bitsPerPixel = 8, .table = {{9, 8, 7}, {1, 2, 3}},
+    BmpFile pal4{.width = 3,
+                 .height = 2,
+                 .bitsPerPixel = 4,
+                 .xPixelsPerMetre = 2835,
+                 .yPixelsPerMetre = 2835,
+                 .importantColours = 16,
+                 .table = testing::vga16Table(),
+                 .pixels = {0x0C, 0xF0, 0, 0, 0x78, 0x90, 0, 0}};
+    BmpFile grey8{.width = 3,
+                  .height = -2,
+                  .bitsPerPixel = 8,
+                  .xPixelsPerMetre = 3780,
+                  .yPixelsPerMetre = 3780,
+                  .table = testing::greyTable(),
+                  .pixels = {0, 128, 255, 0, 192, 192, 1, 0}};
+    BmpFile shortTable{.width = 3,
+                       .height = 2,
+                       .bitsPerPixel = 8,
+                       .table = {{9, 8, 7}, {1, 2, 3}},
                        .pixels = {0, 1, 0, 0, 1, 1, 0, 0}};
-    BmpFile rgb16{.width = 3, .height = 2, .bitsPerPixel = 16,
+    BmpFile rgb16{.width = 3,
+                  .height = 2,
+                  .bitsPerPixel = 16,
                   .pixels = {0xFF, 0x7F, 0x1F, 0x00, 0x00, 0x7C, 0, 0, 0xE0, 0x03, 0x00, 0x00, 0x10, 0x42, 0, 0}};
-    BmpFile rgb565{.width = 3, .height = 2, .bitsPerPixel = 16, .compression = 3,
+    BmpFile rgb565{.width = 3,
+                   .height = 2,
+                   .bitsPerPixel = 16,
+                   .compression = 3,
                    .masks = std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F},
                    .pixels = {0xFF, 0xFF, 0x1F, 0x00, 0x00, 0xF8, 0, 0, 0xE0, 0x07, 0x00, 0x00, 0x10, 0x84, 0, 0}};
-    BmpFile rgb24{.width = 3, .height = 2, .bitsPerPixel = 24, .table = {{1, 2, 3}, {4, 5, 6}},
+    BmpFile rgb24{.width = 3,
+                  .height = 2,
+                  .bitsPerPixel = 24,
+                  .table = {{1, 2, 3}, {4, 5, 6}},
                   .pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0}};
-    BmpFile rgb32{.width = 3, .height = 2, .bitsPerPixel = 32,
-                  .pixels = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 9, 8, 7, 0, 6, 5, 4, 0, 3, 2, 1, 0}};
-    BmpFile rgb32bf{.width = 3, .height = 2, .bitsPerPixel = 32, .compression = 3,
+    BmpFile rgb32{.width = 3, .height = 2, .bitsPerPixel = 32, .pixels = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0,
+                                                                          9, 8, 7, 0, 6, 5, 4, 0, 3, 2, 1, 0}};
+    BmpFile rgb32bf{.width = 3,
+                    .height = 2,
+                    .bitsPerPixel = 32,
+                    .compression = 3,
                     .masks = std::array<std::uint32_t, 3>{0xFF000000, 0x00FF0000, 0x0000FF00},
                     .pixels = {0, 1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 9, 8, 7, 0, 6, 5, 4, 0, 3, 2, 1}};
-    BmpFile core8{.headerSize = 12, .width = 3, .height = 2, .bitsPerPixel = 8, .table = testing::greyTable(),
+    BmpFile core8{.headerSize = 12,
+                  .width = 3,
+                  .height = 2,
+                  .bitsPerPixel = 8,
+                  .table = testing::greyTable(),
                   .pixels = {0, 128, 255, 0, 192, 192, 1, 0}};
-    BmpFile core4{.headerSize = 12, .width = 3, .height = 2, .bitsPerPixel = 4, .table = testing::vga16Table(),
+    BmpFile core4{.headerSize = 12,
+                  .width = 3,
+                  .height = 2,
+                  .bitsPerPixel = 4,
+                  .table = testing::vga16Table(),
                   .pixels = {0x0C, 0xF0, 0, 0, 0x78, 0x90, 0, 0}};
 
     const struct {
         const char* name;
         BmpFile file;
-    } cases[] = {{"1 bit", pal1},      {"4 bits", pal4},    {"8 bits top-down", grey8}, {"short table", shortTable},
-                 {"16 bits", rgb16},   {"5-6-5 masks", rgb565}, {"24 bits with colour list", rgb24},
-                 {"32 bits", rgb32},   {"32 bits masks", rgb32bf}, {"core 8 bits", core8}, {"core 4 bits", core4}};
+    } cases[] = {{"1 bit", pal1},
+                 {"4 bits", pal4},
+                 {"8 bits top-down", grey8},
+                 {"short table", shortTable},
+                 {"16 bits", rgb16},
+                 {"5-6-5 masks", rgb565},
+                 {"24 bits with colour list", rgb24},
+                 {"32 bits", rgb32},
+                 {"32 bits masks", rgb32bf},
+                 {"core 8 bits", core8},
+                 {"core 4 bits", core4}};
     for (const auto& c : cases) {
         const auto bytes = c.file.bytes();
         EXPECT_EQ(encodeBmp(decodeBoth(bytes)), bytes) << c.name;
@@ -99,7 +143,7 @@ TEST(BmpCodec, BoardSizedGreyFileIsLaidOutExactly)
 {
     Bitmap board = Bitmap::make(880, 656, 8, testing::greyTable());
     board.xPixelsPerMetre = board.yPixelsPerMetre = 3780;
-    board.row(0)[0] = 0;      // top-left black
+    board.row(0)[0] = 0;        // top-left black
     board.row(655)[879] = 192;  // bottom-right silver
     const auto file = encodeBmp(board);
     ASSERT_EQ(file.size(), 578358u);
@@ -108,8 +152,8 @@ TEST(BmpCodec, BoardSizedGreyFileIsLaidOutExactly)
     const struct {
         std::size_t offset;
         std::uint32_t value;
-    } fields[] = {{2, 578358}, {6, 0}, {10, 1078}, {14, 40}, {18, 880}, {22, 656}, {26, 1 | 8 << 16},
-                  {30, 0}, {34, 577280}, {38, 3780}, {42, 3780}, {46, 256}, {50, 0}};
+    } fields[] = {{2, 578358}, {6, 0},       {10, 1078}, {14, 40},   {18, 880}, {22, 656}, {26, 1 | 8 << 16},
+                  {30, 0},     {34, 577280}, {38, 3780}, {42, 3780}, {46, 256}, {50, 0}};
     for (const auto& f : fields)
         EXPECT_EQ(le32(file, f.offset), f.value) << "offset " << f.offset;
     for (std::uint32_t i = 0; i < 256; ++i)
@@ -122,7 +166,10 @@ TEST(BmpCodec, BoardSizedGreyFileIsLaidOutExactly)
 TEST(BmpCodec, ReadRules)
 {
     // 8-bit 2 x 2 with a two-entry table: index 0 red, index 1 green.
-    const BmpFile base{.width = 2, .height = 2, .bitsPerPixel = 8, .table = {{255, 0, 0}, {0, 255, 0}},
+    const BmpFile base{.width = 2,
+                       .height = 2,
+                       .bitsPerPixel = 8,
+                       .table = {{255, 0, 0}, {0, 255, 0}},
                        .pixels = {0, 1, 0, 0, 1, 0, 0, 0}};
     const Rgb red{255, 0, 0}, green{0, 255, 0};
 
@@ -181,25 +228,37 @@ TEST(BmpCodec, ReadRules)
 TEST(BmpCodec, ChannelMasks)
 {
     {  // 16 bits without bit fields are 5-5-5; a full channel widens to 255
-        const BmpFile f{.width = 3, .height = 1, .bitsPerPixel = 16, .pixels = {0x1F, 0x00, 0xE0, 0x03, 0x10, 0x42, 0, 0}};
+        const BmpFile f{
+            .width = 3, .height = 1, .bitsPerPixel = 16, .pixels = {0x1F, 0x00, 0xE0, 0x03, 0x10, 0x42, 0, 0}};
         const Bitmap b = decodeBmp(f.bytes());
         EXPECT_EQ(colourAt(b, 0, 0), (Rgb{0, 0, 255}));
         EXPECT_EQ(colourAt(b, 1, 0), (Rgb{0, 255, 0}));
         EXPECT_EQ(colourAt(b, 2, 0), (Rgb{132, 132, 132}));  // 16 of 31
     }
     {  // 5-6-5 masks after a 40-byte header
-        const BmpFile f{.width = 1, .height = 1, .bitsPerPixel = 16, .compression = 3,
-                        .masks = std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F}, .pixels = {0xE0, 0x07, 0, 0}};
+        const BmpFile f{.width = 1,
+                        .height = 1,
+                        .bitsPerPixel = 16,
+                        .compression = 3,
+                        .masks = std::array<std::uint32_t, 3>{0xF800, 0x07E0, 0x001F},
+                        .pixels = {0xE0, 0x07, 0, 0}};
         EXPECT_EQ(colourAt(decodeBmp(f.bytes()), 0, 0), (Rgb{0, 255, 0}));
     }
     {  // masks inside a 108-byte header; nothing read between header and pixels
-        const BmpFile f{.headerSize = 108, .width = 1, .height = 1, .bitsPerPixel = 32, .compression = 3,
+        const BmpFile f{.headerSize = 108,
+                        .width = 1,
+                        .height = 1,
+                        .bitsPerPixel = 32,
+                        .compression = 3,
                         .masks = std::array<std::uint32_t, 3>{0x000000FF, 0x0000FF00, 0x00FF0000},
                         .pixels = {10, 20, 30, 0}};
         EXPECT_EQ(colourAt(decodeBmp(f.bytes()), 0, 0), (Rgb{10, 20, 30}));
     }
     {  // a mask that is not byte aligned
-        const BmpFile f{.width = 1, .height = 1, .bitsPerPixel = 32, .compression = 3,
+        const BmpFile f{.width = 1,
+                        .height = 1,
+                        .bitsPerPixel = 32,
+                        .compression = 3,
                         .masks = std::array<std::uint32_t, 3>{0x3FF00000, 0x000FFC00, 0x000003FF},
                         .pixels = {0xFF, 0x03, 0x00, 0x00}};
         EXPECT_EQ(colourAt(decodeBmp(f.bytes()), 0, 0), (Rgb{0, 0, 255}));
@@ -208,7 +267,10 @@ TEST(BmpCodec, ChannelMasks)
 
 TEST(BmpCodec, UnreadableFilesGiveTheirError)
 {
-    const BmpFile good{.width = 2, .height = 2, .bitsPerPixel = 8, .table = {{0, 0, 0}, {255, 255, 255}},
+    const BmpFile good{.width = 2,
+                       .height = 2,
+                       .bitsPerPixel = 8,
+                       .table = {{0, 0, 0}, {255, 255, 255}},
                        .pixels = {0, 1, 0, 0, 1, 0, 0, 0}};
     const std::string readError = "Stream-Read-Fehler", invalid = "Bitmap ist ungültig";
     auto with = [&](auto change) {
@@ -227,8 +289,20 @@ TEST(BmpCodec, UnreadableFilesGiveTheirError)
         {"info header cut off", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 40), readError},
         {"colour table cut off", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 58), readError},
         {"colours used beyond the file", with([](BmpFile& f) { f.coloursUsed = 0x40000000; }), readError},
-        {"header size beyond the file", [&] { auto b = bytes; b[17] = 0xFF; return b; }(), readError},
-        {"not BM", [&] { auto b = bytes; b[0] = 'I'; return b; }(), invalid},
+        {"header size beyond the file",
+         [&] {
+             auto b = bytes;
+             b[17] = 0xFF;
+             return b;
+         }(),
+         readError},
+        {"not BM",
+         [&] {
+             auto b = bytes;
+             b[0] = 'I';
+             return b;
+         }(),
+         invalid},
         {"icon file", {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, invalid},
         {"two planes", with([](BmpFile& f) { f.planes = 2; }), invalid},
         {"2 bits per pixel", with([](BmpFile& f) { f.bitsPerPixel = 2; }), invalid},
@@ -238,7 +312,11 @@ TEST(BmpCodec, UnreadableFilesGiveTheirError)
         {"zero width", with([](BmpFile& f) { f.width = 0; }), invalid},
         {"negative width", with([](BmpFile& f) { f.width = -2; }), invalid},
         {"zero height", with([](BmpFile& f) { f.height = 0; }), invalid},
-        {"enormous picture", with([](BmpFile& f) { f.width = 3000000; f.height = 2000000; }), invalid},
+        {"enormous picture", with([](BmpFile& f) {
+             f.width = 3000000;
+             f.height = 2000000;
+         }),
+         invalid},
         {"most negative height", with([](BmpFile& f) { f.height = INT32_MIN; }), invalid},
     };
     for (const auto& c : cases)
@@ -260,12 +338,17 @@ TEST(BmpCodec, ColoursBeyondWhatThePixelsCanIndexAreReadButNotWritten)
         const char* what;
         std::uint16_t bits;
         std::size_t listed, written;
-    } cases[] = {{"8 bits, 300 listed", 8, 300, 256}, {"4 bits, 20 listed", 4, 20, 16},
-                 {"1 bit, 3 listed", 1, 3, 2},        {"8 bits, 256 listed", 8, 256, 256},
+    } cases[] = {{"8 bits, 300 listed", 8, 300, 256},
+                 {"4 bits, 20 listed", 4, 20, 16},
+                 {"1 bit, 3 listed", 1, 3, 2},
+                 {"8 bits, 256 listed", 8, 256, 256},
                  {"8 bits, 2 listed", 8, 2, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BmpFile f{.width = 3, .height = 2, .bitsPerPixel = c.bits, .table = testing::greyTable(static_cast<int>(c.listed)),
+        BmpFile f{.width = 3,
+                  .height = 2,
+                  .bitsPerPixel = c.bits,
+                  .table = testing::greyTable(static_cast<int>(c.listed)),
                   .pixels = std::vector<std::uint8_t>(8, 0)};
         f.table.back() = {1, 2, 3};
         f.pixels[0] = 0x80;  // the first pixel of the bottom row: index 1, 8 or 128 by depth
@@ -315,15 +398,28 @@ TEST(BmpCodec, StreamIsReadOnlyAsFarAsTheHeadersAsk)
         const char* what;
         BmpFile file;
     } cases[] = {
-        {"table and pixels", {.width = 3, .height = 2, .bitsPerPixel = 8, .table = testing::greyTable(),
-                              .pixels = std::vector<std::uint8_t>(8, 7)}},
-        {"image size asks for less than the picture", {.width = 3, .height = 2, .bitsPerPixel = 8, .imageSize = 4,
-                                                       .table = testing::greyTable(), .pixels = {1, 2, 3, 0}}},
-        {"image size asks for more than the picture", {.width = 1, .height = 1, .bitsPerPixel = 24, .imageSize = 1 << 30,
-                                                       .pixels = {1, 2, 3, 0}}},
-        {"bit fields after the header", {.width = 1, .height = -1, .bitsPerPixel = 32, .compression = 3,
-                                         .masks = std::array<std::uint32_t, 3>{0xFF0000, 0xFF00, 0xFF},
-                                         .pixels = {1, 2, 3, 0}}},
+        {"table and pixels",
+         {.width = 3,
+          .height = 2,
+          .bitsPerPixel = 8,
+          .table = testing::greyTable(),
+          .pixels = std::vector<std::uint8_t>(8, 7)}},
+        {"image size asks for less than the picture",
+         {.width = 3,
+          .height = 2,
+          .bitsPerPixel = 8,
+          .imageSize = 4,
+          .table = testing::greyTable(),
+          .pixels = {1, 2, 3, 0}}},
+        {"image size asks for more than the picture",
+         {.width = 1, .height = 1, .bitsPerPixel = 24, .imageSize = 1 << 30, .pixels = {1, 2, 3, 0}}},
+        {"bit fields after the header",
+         {.width = 1,
+          .height = -1,
+          .bitsPerPixel = 32,
+          .compression = 3,
+          .masks = std::array<std::uint32_t, 3>{0xFF0000, 0xFF00, 0xFF},
+          .pixels = {1, 2, 3, 0}}},
     };
     for (const auto& c : cases) {
         const auto bytes = c.file.bytes();
@@ -342,7 +438,8 @@ TEST(BmpCodec, StreamIsReadOnlyAsFarAsTheHeadersAsk)
 
 TEST(BmpCodec, RowPaddingIsWrittenAsZero)
 {
-    const BmpFile f{.width = 3, .height = 1, .bitsPerPixel = 4, .table = testing::vga16Table(), .pixels = {0x12, 0x3F, 0xAB, 0xCD}};
+    const BmpFile f{
+        .width = 3, .height = 1, .bitsPerPixel = 4, .table = testing::vga16Table(), .pixels = {0x12, 0x3F, 0xAB, 0xCD}};
     const auto written = encodeBmp(decodeBmp(f.bytes()));
     const std::vector<std::uint8_t> pixels(written.end() - 4, written.end());
     EXPECT_EQ(pixels, (std::vector<std::uint8_t>{0x12, 0x30, 0, 0}));

@@ -13,13 +13,23 @@ TEST(BoardGeometry, SquareOfPointTruncatesTowardZero)
         int x, y;
         Square square;
     } cases[] = {
-        {0, 0, {0, 0}},       {23, 23, {0, 0}},     {24, 24, {0, 0}},     {55, 55, {0, 0}},
-        {56, 56, {1, 1}},     {87, 24, {1, 0}},     {824, 600, {25, 18}}, {855, 631, {25, 18}},
-        {856, 632, {26, 19}}, {879, 655, {26, 19}}, {1000, 700, {30, 21}},
+        {0, 0, {0, 0}},
+        {23, 23, {0, 0}},
+        {24, 24, {0, 0}},
+        {55, 55, {0, 0}},
+        {56, 56, {1, 1}},
+        {87, 24, {1, 0}},
+        {824, 600, {25, 18}},
+        {855, 631, {25, 18}},
+        {856, 632, {26, 19}},
+        {879, 655, {26, 19}},
+        {1000, 700, {30, 21}},
         // Drags can leave the picture: still truncation, not floor.
-        {-1, -7, {0, 0}},     {-9, -40, {-1, -2}},
+        {-1, -7, {0, 0}},
+        {-9, -40, {-1, -2}},
         // A drag held far outside the window: the ends of the int range.
-        {INT_MAX, INT_MIN, {67108863, -67108864}}, {INT_MIN, INT_MAX, {-67108864, 67108863}},
+        {INT_MAX, INT_MIN, {67108863, -67108864}},
+        {INT_MIN, INT_MAX, {-67108864, 67108863}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SquareOfPoint(c.x, c.y), c.square) << c.x << ", " << c.y;
@@ -73,7 +83,7 @@ TEST(BoardGeometry, StampFitsIsStrict)
         {30, 30, 13, 10, 500, 400, true},
         {30, 30, 14, 10, 500, 400, false},
         {30, 30, 13, 11, 500, 400, false},
-        {0, 0, 26, 19, 880, 656, true},  // an empty stamp always "fits" and draws nothing
+        {0, 0, 26, 19, 880, 656, true},          // an empty stamp always "fits" and draws nothing
         {30, 30, 67108863, 0, 880, 656, false},  // the squares of the extreme press points
         {30, 30, 0, 67108863, 880, 656, false},
         {30, 30, -67108864, -67108864, 880, 656, true},  // drawn far off the picture, clipped away

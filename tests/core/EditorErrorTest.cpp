@@ -26,14 +26,14 @@ TEST(EditorError, FullStopAppendedOnlyAfterCharactersSortingAfterIt)
         {"Bitmap ist ungültig", "Bitmap ist ungültig."},
         {"Ende 7", "Ende 7."},
         {"Wirklich?", "Wirklich?."},
-        {"Pfad C:/", "Pfad C:/."},            // '/' sorts right after '.'
+        {"Pfad C:/", "Pfad C:/."},  // '/' sorts right after '.'
         {"Schon fertig.", "Schon fertig."},
         {"(Klammer)", "(Klammer)"},
         {"Achtung!", "Achtung!"},
-        {"Strich -", "Strich -"},             // '-' sorts right before '.'
+        {"Strich -", "Strich -"},  // '-' sorts right before '.'
         {"Komma,", "Komma,"},
         {"Leer ", "Leer "},
-        {"Größe", "Größe."},                  // umlaut at the end counts as a letter
+        {"Größe", "Größe."},  // umlaut at the end counts as a letter
         {"Maß", "Maß."},
         {"", ""},
     };

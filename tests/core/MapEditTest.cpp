@@ -96,7 +96,7 @@ TEST_F(MapEdit, GoblinRightAfterStartLandsInsideSquare0_0)
     edit.ApplyPress(state, 40, 40);
     EXPECT_EQ(differences(edit.map, blankWith("GOBLIN", 25, 25)), 0);
     EXPECT_GT(differences(edit.map, BlankBoard()), 100);
-    EXPECT_EQ(edit.map.Pixels(25, 25), kWhite);  // the token's key-blue corner left the square white
+    EXPECT_EQ(edit.map.Pixels(25, 25), kWhite);      // the token's key-blue corner left the square white
     EXPECT_EQ(BlankBoard().Pixels(40, 40), kWhite);  // the board itself is untouched
 }
 
@@ -121,9 +121,9 @@ TEST_F(MapEdit, BluePixelsOfAUserPictureAreNotDrawn)
     state.SelectUserPicture(files.write("blau.bmp", encodeBmp(b)));
     edit.ApplyPress(state, 600, 600);
     EXPECT_EQ(edit.map.Pixels(601, 601), kBlack);
-    EXPECT_EQ(edit.map.Pixels(600, 601), kSilver);  // the grid line left of the square
-    EXPECT_EQ(edit.map.Pixels(602, 601), kWhite);                 // the key: the square shows
-    EXPECT_EQ(edit.map.Pixels(603, 601), (Rgb{85, 85, 85}));     // a near blue becomes its nearest grey
+    EXPECT_EQ(edit.map.Pixels(600, 601), kSilver);            // the grid line left of the square
+    EXPECT_EQ(edit.map.Pixels(602, 601), kWhite);             // the key: the square shows
+    EXPECT_EQ(edit.map.Pixels(603, 601), (Rgb{85, 85, 85}));  // a near blue becomes its nearest grey
     EXPECT_EQ(edit.map.Pixels(604, 601), kWhite);
 }
 
@@ -153,7 +153,11 @@ TEST_F(MapEdit, FillGreysExactlyOneInteriorAndNothingElse)
         for (int x = 25; x <= 54; ++x)
             ASSERT_EQ(edit.map.Pixels(x, y), kGrey);
 
-    const Picture once = [&] { Picture p; p.Assign(edit.map); return p; }();
+    const Picture once = [&] {
+        Picture p;
+        p.Assign(edit.map);
+        return p;
+    }();
     edit.ApplyPress(state, 40, 40);  // on grey now: nothing drawn, still an edit
     expectCountedButUnchanged(once);
     edit.ApplyPress(state, 23, 23);  // on the black outline
@@ -216,36 +220,69 @@ TEST_F(MapEdit, BorderRestoreMeasuresThePicturesOwnSize)
         int width, height;
         std::vector<std::pair<Point, Rgb>> pixels;
     } cases[] = {
-        {500, 400, {{{10, 10}, kSilver},  {{23, 10}, kSilver},  {{23, 23}, kBlack},   {{23, 200}, kBlack},
-                    {{24, 200}, kBlack},  {{25, 200}, kWhite},  {{474, 200}, kWhite}, {{475, 200}, kBlack},
-                    {{476, 200}, kBlack}, {{477, 200}, kSilver}, {{200, 374}, kWhite}, {{200, 375}, kBlack},
+        {500, 400, {{{10, 10}, kSilver},  {{23, 10}, kSilver},   {{23, 23}, kBlack},    {{23, 200}, kBlack},
+                    {{24, 200}, kBlack},  {{25, 200}, kWhite},   {{474, 200}, kWhite},  {{475, 200}, kBlack},
+                    {{476, 200}, kBlack}, {{477, 200}, kSilver}, {{200, 374}, kWhite},  {{200, 375}, kBlack},
                     {{200, 376}, kBlack}, {{200, 377}, kSilver}, {{499, 399}, kSilver}, {{200, 24}, kBlack},
-                    {{200, 25}, kWhite},  {{476, 376}, kBlack}, {{477, 377}, kSilver}, {{22, 200}, kSilver}}},
+                    {{200, 25}, kWhite},  {{476, 376}, kBlack},  {{477, 377}, kSilver}, {{22, 200}, kSilver}}},
         // Narrower than two bands: the inner outline runs from x = 24 back to
         // x = W - 25 = 22, the outer one has the single column 23; nothing
         // of the white inside is left.
-        {47, 120, {{{21, 60}, kSilver},  {{22, 60}, kBlack},   {{23, 60}, kBlack},  {{24, 60}, kBlack},
-                   {{25, 60}, kSilver},  {{22, 24}, kBlack},   {{24, 24}, kBlack},  {{22, 95}, kBlack},
-                   {{24, 95}, kBlack},   {{22, 23}, kSilver},  {{23, 23}, kBlack},  {{24, 23}, kSilver},
-                   {{22, 96}, kSilver},  {{23, 96}, kBlack},   {{24, 96}, kSilver}, {{23, 97}, kSilver}}},
-        {120, 47, {{{60, 21}, kSilver},  {{60, 22}, kBlack},   {{60, 23}, kBlack},  {{60, 24}, kBlack},
-                   {{60, 25}, kSilver},  {{24, 22}, kBlack},   {{24, 24}, kBlack},  {{95, 22}, kBlack},
-                   {{95, 24}, kBlack},   {{23, 22}, kSilver},  {{23, 23}, kBlack},  {{23, 24}, kSilver},
-                   {{96, 22}, kSilver},  {{96, 23}, kBlack},   {{96, 24}, kSilver}, {{97, 23}, kSilver}}},
+        {47,
+         120,
+         {{{21, 60}, kSilver},
+          {{22, 60}, kBlack},
+          {{23, 60}, kBlack},
+          {{24, 60}, kBlack},
+          {{25, 60}, kSilver},
+          {{22, 24}, kBlack},
+          {{24, 24}, kBlack},
+          {{22, 95}, kBlack},
+          {{24, 95}, kBlack},
+          {{22, 23}, kSilver},
+          {{23, 23}, kBlack},
+          {{24, 23}, kSilver},
+          {{22, 96}, kSilver},
+          {{23, 96}, kBlack},
+          {{24, 96}, kSilver},
+          {{23, 97}, kSilver}}},
+        {120,
+         47,
+         {{{60, 21}, kSilver},
+          {{60, 22}, kBlack},
+          {{60, 23}, kBlack},
+          {{60, 24}, kBlack},
+          {{60, 25}, kSilver},
+          {{24, 22}, kBlack},
+          {{24, 24}, kBlack},
+          {{95, 22}, kBlack},
+          {{95, 24}, kBlack},
+          {{23, 22}, kSilver},
+          {{23, 23}, kBlack},
+          {{23, 24}, kSilver},
+          {{96, 22}, kSilver},
+          {{96, 23}, kBlack},
+          {{96, 24}, kSilver},
+          {{97, 23}, kSilver}}},
     };
     for (const auto& c : cases) {
         MapEditState map;
         map.map.LoadFromBytes(testing::greyFile(c.width, c.height, 255));
         map.RestoreBorder();
         for (const auto& [at, colour] : c.pixels)
-            EXPECT_EQ(map.map.Pixels(at.x, at.y), colour) << c.width << " x " << c.height << " at " << at.x << ", " << at.y;
+            EXPECT_EQ(map.map.Pixels(at.x, at.y), colour)
+                << c.width << " x " << c.height << " at " << at.x << ", " << at.y;
     }
 }
 
 TEST_F(MapEdit, UndoTakesBackOneEditOnly)
 {
     edit.ApplyPress(state, 40, 40);
-    const Picture afterFirst = [&] { Picture p; p.Assign(edit.map); return p; }();
+    const Picture afterFirst = [&] {
+        Picture p;
+        p.Assign(edit.map);
+        return p;
+    }();
     state.SelectPiece("ORK", PlacementMode::Stamp);
     edit.ApplyPress(state, 100, 40);
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +64,12 @@ std::string rowsOf(const Picture& p)
     for (int y = 0; y < p.Height(); ++y) {
         for (int x = 0; x < p.Width(); ++x) {
             const Rgb c = *p.Pixels(x, y);
-            out += c == kBlack ? '#' : c == kSilver ? '-' : c == kGrey ? '+' : c == kWhite ? '.' : c == kKeyBlue ? '~' : '?';
+            out += c == kBlack  ? '#'
+                : c == kSilver  ? '-'
+                : c == kGrey    ? '+'
+                : c == kWhite   ? '.'
+                : c == kKeyBlue ? '~'
+                                : '?';
         }
         out += '\n';
     }
@@ -200,7 +205,8 @@ TEST(PictureDraw, NearestGreyIsTheNearestTableEntry)
                     best = e;
                 }
             }
-            ASSERT_EQ(codec.nativeFor(c), static_cast<std::uint32_t>(best)) << int(c.r) << " " << int(c.g) << " " << int(c.b);
+            ASSERT_EQ(codec.nativeFor(c), static_cast<std::uint32_t>(best))
+                << int(c.r) << " " << int(c.g) << " " << int(c.b);
         }
     }
 }
@@ -357,7 +363,10 @@ TEST(PictureFloodFill, EndsForEveryFormatAndBrush)
         b.masks = masks;
         return b;
     };
-    const Bitmap hostileFile = decodeBmp(BmpFile{.width = 1, .height = 2, .bitsPerPixel = 16, .compression = 3,
+    const Bitmap hostileFile = decodeBmp(BmpFile{.width = 1,
+                                                 .height = 2,
+                                                 .bitsPerPixel = 16,
+                                                 .compression = 3,
                                                  .masks = std::array<std::uint32_t, 3>{0x10000, 0x10000, 0x10000},
                                                  .pixels = std::vector<std::uint8_t>(8, 0)}
                                              .bytes());
@@ -382,7 +391,8 @@ TEST(PictureFloodFill, EndsForEveryFormatAndBrush)
         {"1 bit", filled(1, {kBlack, kWhite}, 0xFF), kBlack, kWhite, kBlack},
     };
     for (const auto& c : cases)
-        EXPECT_EXIT(fillAndReport(c.content, c.brush, c.replaced, c.expected), ::testing::ExitedWithCode(0), "") << c.what;
+        EXPECT_EXIT(fillAndReport(c.content, c.brush, c.replaced, c.expected), ::testing::ExitedWithCode(0), "")
+            << c.what;
 }
 
 TEST(PictureFloodFill, AgreesWithAPlainSearchOnRandomPictures)
@@ -399,7 +409,8 @@ TEST(PictureFloodFill, AgreesWithAPlainSearchOnRandomPictures)
         for (auto& v : b.pixels)
             v = static_cast<int>(next() % 100) < blackPercent ? 0 : 255;
         p.setContent(b);
-        const int sx = static_cast<int>(next() % static_cast<unsigned>(width)), sy = static_cast<int>(next() % static_cast<unsigned>(height));
+        const int sx = static_cast<int>(next() % static_cast<unsigned>(width)),
+                  sy = static_cast<int>(next() % static_cast<unsigned>(height));
 
         std::vector<std::uint8_t> expected = b.pixels;
         if (expected[static_cast<std::size_t>(sy) * b.stride + static_cast<std::size_t>(sx)] == 255) {
@@ -458,7 +469,8 @@ protected:
     std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes)
     {
         const auto path = (dir / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     static std::string errorOf(auto&& load)

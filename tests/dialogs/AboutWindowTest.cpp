@@ -122,11 +122,12 @@ TEST_F(AboutWindowTest, PointerMovementOverTheWindowAndItsControlsClearsThePrevi
 {
     for (const char* name : {"Image1", "Label1", "Label2", "Label3", "BitBtn1", "TForm3"}) {
         SCOPED_TRACE(name);
-        QWidget* widget = about.objectName() == QLatin1String(name) ? &about : about.findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* widget
+            = about.objectName() == QLatin1String(name) ? &about : about.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(widget, nullptr);
         state.PreviewClearFlag = true;
-        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &move);
         EXPECT_FALSE(state.PreviewClearFlag);
     }

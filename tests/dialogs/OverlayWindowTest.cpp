@@ -2,8 +2,8 @@
 
 #include "EditTestSupport.h"
 #include "ModalAnswerer.h"
-#include "QStringPrinting.h"
 #include "PictureFiles.h"
+#include "QStringPrinting.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,8 +57,11 @@ protected:
     // The preview as it appears on screen.
     QImage shown() { return ownImage()->grab().toImage(); }
 
-    bool stampUnchanged() { return testing::differences(editor.state.CurrentStamp, stampBefore) == 0
-                                   && editor.state.CurrentStamp.Width() == stampBefore.Width(); }
+    bool stampUnchanged()
+    {
+        return testing::differences(editor.state.CurrentStamp, stampBefore) == 0
+            && editor.state.CurrentStamp.Width() == stampBefore.Width();
+    }
 
     testing::StartedEditor editor;
     testing::TempFiles files;
@@ -85,7 +88,8 @@ TEST_F(OverlayWindowTest, StartsWithItsLayoutCentredOverTheFrame)
         const char* hint;
         bool enabled;
     };
-    for (const Expected& e : {Expected{"ToolButton1", "Bild laden...", true}, Expected{"ToolButton3", "Bild übernehmen", false}}) {
+    for (const Expected& e :
+         {Expected{"ToolButton1", "Bild laden...", true}, Expected{"ToolButton3", "Bild übernehmen", false}}) {
         SCOPED_TRACE(e.name);
         QToolButton* b = button(e.name);
         ASSERT_NE(b, nullptr);
@@ -138,11 +142,11 @@ std::vector<std::uint8_t> badHeaderFile()
 
 const std::string kText = "Dies ist eine Textdatei und kein Bild, auch wenn sie so heißt.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Overlay, FirstFileFails,
-    ::testing::Values(FailingFile{"fehlt.bmp", {}, false, "Datei %s kann nicht geöffnet werden."},
-                      FailingFile{"text.bmp", {kText.begin(), kText.end()}, true, "Bitmap ist ungültig."},
-                      FailingFile{"kopf.bmp", badHeaderFile(), true, "Bitmap ist ungültig."}));
+INSTANTIATE_TEST_SUITE_P(Overlay, FirstFileFails,
+                         ::testing::Values(FailingFile{"fehlt.bmp", {}, false, "Datei %s kann nicht geöffnet werden."},
+                                           FailingFile{
+                                               "text.bmp", {kText.begin(), kText.end()}, true, "Bitmap ist ungültig."},
+                                           FailingFile{"kopf.bmp", badHeaderFile(), true, "Bitmap ist ungültig."}));
 
 TEST_F(OverlayWindowTest, AfterAFailedSecondFileThePreviewKeepsTheFirstButTheTakeOverReadsTheSecond)
 {
@@ -203,7 +207,9 @@ TEST_F(OverlayWindowTest, AnEmptyFileGivesAnEmptyPreviewAndAnEmptyStampThatStill
 
 TEST_F(OverlayWindowTest, APictureLargerThanThePreviewAreaIsCutOffButTakenOverWhole)
 {
-    const auto colour = [](int x, int y) { return Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77}; };
+    const auto colour = [](int x, int y) {
+        return Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77};
+    };
     load(files.write("gross.bmp", pictureFile(255, 250, colour)));
     window.resize(246, 195);
     QCoreApplication::processEvents();
@@ -271,11 +277,13 @@ TEST_F(OverlayWindowTest, PointerMovementOverTheWindowAndItsControlsClearsThePre
 {
     for (const char* name : {"TForm4", "OwnImage", "ToolBar1", "ToolButton1", "ToolButton3"}) {
         SCOPED_TRACE(name);
-        QWidget* widget = window.objectName() == QLatin1String(name) ? &window : window.findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* widget = window.objectName() == QLatin1String(name)
+            ? &window
+            : window.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(widget, nullptr);
         editor.state.PreviewClearFlag = true;
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &move);
         EXPECT_FALSE(editor.state.PreviewClearFlag);
     }

@@ -2,8 +2,8 @@
 
 #include "EditTestSupport.h"
 #include "ModalAnswerer.h"
-#include "QStringPrinting.h"
 #include "PictureFiles.h"
+#include "QStringPrinting.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -19,7 +19,8 @@ namespace {
 using testing::ModalAnswerer;
 
 const QString kMapOpenFilter = QStringLiteral(
-    "Alle Dateien (*.dib;*.bmp;*.ico;*.emf;*.wmf)|*.dib;*.bmp;*.ico;*.emf;*.wmf|Device Independent Bitmap (*.dib)|*.dib|"
+    "Alle Dateien (*.dib;*.bmp;*.ico;*.emf;*.wmf)|*.dib;*.bmp;*.ico;*.emf;*.wmf|Device Independent Bitmap "
+    "(*.dib)|*.dib|"
     "Bitmaps (*.bmp)|*.bmp|Symbole (*.ico)|*.ico|Erweiterte Metadateien (*.emf)|*.emf|Metadateien (*.wmf)|*.wmf");
 
 TEST(PictureFileDialog, TranslatesFilterStringsIntoNameFilters)
@@ -44,8 +45,14 @@ TEST(PictureFileDialog, TranslatesFilterStringsIntoNameFilters)
 
 class PictureFileDialogTest : public ::testing::Test {
 protected:
-    static QLineEdit* nameEdit(QWidget* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
-    static QComboBox* filterBox(QWidget* dialog) { return dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")); }
+    static QLineEdit* nameEdit(QWidget* dialog)
+    {
+        return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    }
+    static QComboBox* filterBox(QWidget* dialog)
+    {
+        return dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    }
 
     // The user types `name` in `directory` and presses Enter.
     ModalAnswerer::Step type(const QString& name, const QString& directory = {})

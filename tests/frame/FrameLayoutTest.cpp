@@ -127,8 +127,8 @@ TEST_F(FrameLayout, PointerOverTheFrameSetsThePreviewFlagButNotOverTheMapArea)
         const char* name;
         bool sets;
     };
-    const Place places[] = {{"ToolBar1", true}, {"ToolButton2", true}, {"ToolButton9", true},
-                            {"StatusBar1", true}, {"PageControl1", true}};
+    const Place places[] = {
+        {"ToolBar1", true}, {"ToolButton2", true}, {"ToolButton9", true}, {"StatusBar1", true}, {"PageControl1", true}};
     for (const Place& place : places) {
         auto* w = frame->findChild<QWidget*>(QString::fromUtf8(place.name));
         ASSERT_NE(w, nullptr) << place.name;

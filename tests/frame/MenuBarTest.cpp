@@ -29,7 +29,8 @@ TEST(MenuMerge, WindowMenusReplaceTheFramesOfTheirGroup)
         {"one child menu takes the place of both of a group",
          {{3, "Ansicht"}},
          {{0, "Karte"}, {3, "Ansicht"}, {4, "Info"}}},
-        {"groups only one side has fall into place", {{9, "Ende"}, {2, "Mitte"}},
+        {"groups only one side has fall into place",
+         {{9, "Ende"}, {2, "Mitte"}},
          {{0, "Karte"}, {2, "Mitte"}, {3, "Overlay"}, {3, "Fenster"}, {4, "Info"}, {9, "Ende"}}},
     };
     for (const Case& c : cases)

@@ -71,11 +71,21 @@ TEST_F(CloseQuestion, AnswersDecideWhetherTheMapIsWrittenAndTheWindowGoes)
         bool written, closed;
         QStringList messages;
     } cases[] = {
-        {"Enter takes the default, Ja", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }, false, true, true, {}},
+        {"Enter takes the default, Ja",
+         [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); },
+         false,
+         true,
+         true,
+         {}},
         {"Ja", click(kJa), false, true, true, {}},
         {"Nein", click(kNein), false, false, true, {}},
         {"the box closed otherwise", [](QWidget* box) { box->close(); }, false, false, true, {}},
-        {"Ja with a read-only file", click(kJa), true, false, false, {QStringLiteral("Datei %1 kann nicht erstellt werden.")}},
+        {"Ja with a read-only file",
+         click(kJa),
+         true,
+         false,
+         false,
+         {QStringLiteral("Datei %1 kann nicht erstellt werden.")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,7 +176,8 @@ struct ClosingAllWay {
     friend void PrintTo(const ClosingAllWay& way, std::ostream* out) { *out << way.what; }
 };
 const ClosingAllWay kWays[] = {
-    {"AlleSchliessen", [](MainFrame& f) { menuAction(f.ownMenus(), QStringLiteral("AlleFensterschlieen1"))->trigger(); }},
+    {"AlleSchliessen",
+     [](MainFrame& f) { menuAction(f.ownMenus(), QStringLiteral("AlleFensterschlieen1"))->trigger(); }},
     {"Beenden", [](MainFrame& f) { f.mapWindows().front()->action(QStringLiteral("Beenden1"))->trigger(); }},
     {"FrameCloseBox", [](MainFrame& f) { f.close(); }},
 };

@@ -4,10 +4,10 @@
 // its own for the map files.
 
 #include "EditTestSupport.h"
+#include "FrameFixture.h"
 #include "MapFileDialogs.h"
 #include "ModalAnswerer.h"
 #include "QStringPrinting.h"
-#include "FrameFixture.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -84,8 +84,7 @@ TEST(MapFile, MissingFolderCannotBeCreated)
 
 // Runs `action` in a child process and gives its exit code; a child that did
 // not exit normally gives -1.
-template <typename Action>
-int exitCodeOfChild(Action action)
+template <typename Action> int exitCodeOfChild(Action action)
 {
     const pid_t child = fork();
     if (child == 0)
@@ -196,10 +195,13 @@ TEST(MapFile, SavingIntoAFolderThatIsNotWritable)
         EXPECT_EQ(outcome, c.expected);
         if (c.fileExists) {
             const auto written = encodeBmp(map.content());
-            EXPECT_EQ(contents(path), c.expected == kSaved ? QByteArray(reinterpret_cast<const char*>(written.data()), static_cast<qsizetype>(written.size()))
-                                                           : before);
+            EXPECT_EQ(contents(path),
+                      c.expected == kSaved ? QByteArray(reinterpret_cast<const char*>(written.data()),
+                                                        static_cast<qsizetype>(written.size()))
+                                           : before);
         }
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), c.fileExists ? QStringList{QStringLiteral("Karte.bmp")} : QStringList{});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+                  c.fileExists ? QStringList{QStringLiteral("Karte.bmp")} : QStringList{});
     }
     if (ran == 0)
         GTEST_SKIP() << "cannot run as an unprivileged user who reaches the test folder";

@@ -46,13 +46,31 @@ TEST_F(MapWindows, PressesInEveryModeReachTheMap)
     };
     const Press presses[] = {
         {"goblin", [](EditorState& s) { s.SelectPiece("GOBLIN", PlacementMode::Stamp); }, {100, 100}, Qt::LeftButton},
-        {"right button stamps too", [](EditorState& s) { s.SelectPiece("ORK", PlacementMode::Stamp); }, {300, 200}, Qt::RightButton},
-        {"a stamp that does not fit", [](EditorState& s) { s.SelectPiece("CHAOS", PlacementMode::Stamp); }, {800, 600}, Qt::LeftButton},
+        {"right button stamps too",
+         [](EditorState& s) { s.SelectPiece("ORK", PlacementMode::Stamp); },
+         {300, 200},
+         Qt::RightButton},
+        {"a stamp that does not fit",
+         [](EditorState& s) { s.SelectPiece("CHAOS", PlacementMode::Stamp); },
+         {800, 600},
+         Qt::LeftButton},
         {"section", [](EditorState& s) { s.SelectPiece("CHAOS", PlacementMode::Stamp); }, {400, 300}, Qt::MiddleButton},
-        {"door on the left line", [](EditorState& s) { s.SelectPiece("TUER1", PlacementMode::LeftEdge); }, {30, 60}, Qt::LeftButton},
-        {"door on the top line", [](EditorState& s) { s.SelectPiece("TUER2", PlacementMode::TopEdge); }, {200, 30}, Qt::LeftButton},
-        {"entry from the left", [](EditorState& s) { s.SelectPiece("ENTERL", PlacementMode::LeftOverhang); }, {600, 200}, Qt::LeftButton},
-        {"entry from above", [](EditorState& s) { s.SelectPiece("ENTERO", PlacementMode::TopOverhang); }, {600, 400}, Qt::LeftButton},
+        {"door on the left line",
+         [](EditorState& s) { s.SelectPiece("TUER1", PlacementMode::LeftEdge); },
+         {30, 60},
+         Qt::LeftButton},
+        {"door on the top line",
+         [](EditorState& s) { s.SelectPiece("TUER2", PlacementMode::TopEdge); },
+         {200, 30},
+         Qt::LeftButton},
+        {"entry from the left",
+         [](EditorState& s) { s.SelectPiece("ENTERL", PlacementMode::LeftOverhang); },
+         {600, 200},
+         Qt::LeftButton},
+        {"entry from above",
+         [](EditorState& s) { s.SelectPiece("ENTERO", PlacementMode::TopOverhang); },
+         {600, 400},
+         Qt::LeftButton},
         {"correction over the goblin", [](EditorState& s) { s.SelectCorrection(); }, {110, 110}, Qt::LeftButton},
         {"fill of a white square", [](EditorState& s) { s.SelectFill(); }, {700, 500}, Qt::LeftButton},
         {"fill on a black line draws nothing", [](EditorState& s) { s.SelectFill(); }, {23, 300}, Qt::LeftButton},
@@ -78,8 +96,8 @@ TEST_F(MapWindows, DoubleClickCountsAsTwoPresses)
     state.SelectFill();
     // What a double click delivers on X11: the second press comes as the
     // double-click event.
-    const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                     QEvent::MouseButtonRelease};
     for (QEvent::Type type : sequence) {
         const bool down = type != QEvent::MouseButtonRelease;
         QMouseEvent event(type, QPointF(700, 500), map->previewLayer()->mapToGlobal(QPointF(700, 500)), Qt::LeftButton,

@@ -87,11 +87,17 @@ TEST_F(OpenAndSave, OpenedFilesSaveBackByteForByte)
         QSize size;
     } cases[] = {
         {"vga.bmp",
-         withRows({.width = 7, .height = 5, .bitsPerPixel = 4, .xPixelsPerMetre = 2835, .yPixelsPerMetre = 2835,
-                   .importantColours = 16, .table = vga16Table()}),
+         withRows({.width = 7,
+                   .height = 5,
+                   .bitsPerPixel = 4,
+                   .xPixelsPerMetre = 2835,
+                   .yPixelsPerMetre = 2835,
+                   .importantColours = 16,
+                   .table = vga16Table()}),
          {7, 5}},
         {"grey top down.bmp", withRows({.width = 100, .height = -100, .table = greyTable()}), {100, 100}},
-        {"core.bmp", withRows({.headerSize = 12, .width = 9, .height = 3, .bitsPerPixel = 1, .table = {kBlack, kWhite}}),
+        {"core.bmp",
+         withRows({.headerSize = 12, .width = 9, .height = 3, .bitsPerPixel = 1, .table = {kBlack, kWhite}}),
          {9, 3}},
         {"true colour.bmp", withRows({.width = 101, .height = 99, .bitsPerPixel = 24}), {101, 99}},
     };
@@ -177,7 +183,7 @@ TEST_F(OpenAndSave, OpenFailuresLeaveABlankNewWindow)
     const struct {
         const char* name;
         std::optional<std::vector<std::uint8_t>> bytes;  // none: the file does not exist
-        const char* message;                            // %1: the path
+        const char* message;                             // %1: the path
     } cases[] = {
         {"fehlt.bmp", std::nullopt, "Datei %1 kann nicht geöffnet werden."},
         {"symbol.ico", icon, "Bitmap ist ungültig."},
@@ -192,7 +198,8 @@ TEST_F(OpenAndSave, OpenFailuresLeaveABlankNewWindow)
         ModalAnswerer answerer;
         MapWindow* map = open(file);
 
-        EXPECT_EQ(answerer.unanswered, QStringList{shownError(QString::fromUtf8(c.message).replace(QStringLiteral("%1"), file))});
+        EXPECT_EQ(answerer.unanswered,
+                  QStringList{shownError(QString::fromUtf8(c.message).replace(QStringLiteral("%1"), file))});
         EXPECT_EQ(frame->mapWindows().size(), windows + 1);
         EXPECT_EQ(map->windowTitle(), QStringLiteral("New*"));
         EXPECT_FALSE(map->editState().Modified);

@@ -31,8 +31,7 @@ struct PaletteHost {
         window.resize(249 + 60, 466);
     }
 
-    template <typename Widget = QWidget>
-    Widget* find(const char* objectName) const
+    template <typename Widget = QWidget> Widget* find(const char* objectName) const
     {
         return palette->findChild<Widget*>(QString::fromLatin1(objectName));
     }

@@ -35,7 +35,8 @@ TEST(PalettePages, FourTabsFilledByTheirWhiteGroupsFromTheTop)
             const int height = expected.height == kFillsRestOfPage ? page->height() - y : expected.height;
             EXPECT_EQ(group->title(), QString::fromUtf8(expected.caption));
             EXPECT_EQ(group->geometry(), QRect(0, y, page->width(), height)) << expected.caption;
-            EXPECT_EQ(group->font().toString().toStdString(), palette->font().toString().toStdString()) << expected.caption;
+            EXPECT_EQ(group->font().toString().toStdString(), palette->font().toString().toStdString())
+                << expected.caption;
             const QImage look = group->grab().toImage();
             EXPECT_EQ(look.pixel(group->width() - 6, group->height() - 6), qRgb(255, 255, 255)) << expected.caption;
             y += height;

@@ -28,8 +28,8 @@ using testing::PaletteHost;
 struct ShownPicture {
     std::string_view group;
     PicturePlace place;
-    std::string picture;                  // the piece whose palette picture it shows
-    std::optional<PaletteEntry> entry;    // nothing for a furniture picture
+    std::string picture;                // the piece whose palette picture it shows
+    std::optional<PaletteEntry> entry;  // nothing for a furniture picture
     std::size_t furnitureKind = 0;
 };
 
@@ -212,8 +212,8 @@ TEST_F(PalettePictures, PointerMovementOverTheOtherControlsSetsTheFlag)
             spot = QPoint(1, palette->height() - 2);
         else if (qobject_cast<QGroupBox*>(control))
             spot = QPoint(control->width() - 4, control->height() - 4);
-        const std::string name = std::string(control->metaObject()->className()) + " "
-            + control->objectName().toStdString();
+        const std::string name
+            = std::string(control->metaObject()->className()) + " " + control->objectName().toStdString();
         host.state.PreviewClearFlag = false;
         movePointerOver(control, spot);
         ASSERT_EQ(QApplication::widgetAt(QCursor::pos()), control) << name;

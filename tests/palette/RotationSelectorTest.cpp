@@ -69,24 +69,29 @@ void nothing(EditorState&) {}
 void darkening(EditorState& s) { s.SelectFill(); }
 
 const Sequence kSequences[] = {
-    {"Okay right after start-up", nothing,
+    {"Okay right after start-up",
+     nothing,
      {{look(), {0, 1, "ALTAR1", "GOBLIN", Stamp, ""}},
       {click("BitBtn1"), {0, 1, "ALTAR1", "ALTAR1", Stamp, ""}},
       {click("BitBtn1"), {0, 1, "ALTAR1", "ALTAR1", Stamp, ""}}}},
-    {"Sarkophag, 3, Okay", nothing,
+    {"Sarkophag, 3, Okay",
+     nothing,
      {{click("Image11"), {8, 1, "SARG1", "GOBLIN", Stamp, "", "Button1"}},
       {click("Button3"), {8, 3, "SARG3", "GOBLIN", Stamp, ""}},
       {click("BitBtn1"), {8, 3, "SARG3", "SARG3", Stamp, ""}}}},
-    {"a piece click resets the view", nothing,
+    {"a piece click resets the view",
+     nothing,
      {{click("Image4"), {3, 1, "TISCH1", "GOBLIN", Stamp, ""}},
       {click("Button4"), {3, 4, "TISCH4", "GOBLIN", Stamp, ""}},
       {click("Image7"), {6, 1, "KAMIN1", "GOBLIN", Stamp, ""}},
       {click("BitBtn1"), {6, 1, "KAMIN1", "KAMIN1", Stamp, ""}}}},
-    {"only Okay leaves fill mode", darkening,
+    {"only Okay leaves fill mode",
+     darkening,
      {{click("Image14"), {9, 1, "TRUHE1", "GOBLIN", Fill, kFill}},
       {click("Button2"), {9, 2, "TRUHE2", "GOBLIN", Fill, kFill}},
       {click("BitBtn1"), {9, 2, "TRUHE2", "TRUHE2", Stamp, ""}}}},
-    {"keyboard: Tab through the views, Enter and Space press them, Enter on Okay", nothing,
+    {"keyboard: Tab through the views, Enter and Space press them, Enter on Okay",
+     nothing,
      {{click("Image13"), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button1"}},
       {key(Qt::Key_Tab), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button2"}},
       {key(Qt::Key_Return), {10, 2, "THRON2", "GOBLIN", Stamp, "", "Button2"}},
@@ -95,19 +100,23 @@ const Sequence kSequences[] = {
       {key(Qt::Key_Tab), {10, 3, "THRON3", "GOBLIN", Stamp, "", "Button4"}},
       {key(Qt::Key_Tab), {10, 3, "THRON3", "GOBLIN", Stamp, "", "BitBtn1"}},
       {key(Qt::Key_Enter), {10, 3, "THRON3", "THRON3", Stamp, "", "BitBtn1"}}}},
-    {"Enter on the tab strip presses Okay while \"Möbel\" is shown", darkening,
+    {"Enter on the tab strip presses Okay while \"Möbel\" is shown",
+     darkening,
      {{{Do::FocusTabStrip}, {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
       {key(Qt::Key_Right), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
       {key(Qt::Key_Return), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
       {key(Qt::Key_Left), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
       {key(Qt::Key_Return), {0, 1, "ALTAR1", "ALTAR1", Stamp, ""}}}},
-    {"Enter in another control is that control's", darkening,
+    {"Enter in another control is that control's",
+     darkening,
      {{{Do::FocusElsewhere}, {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
       {key(Qt::Key_Return), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}}}},
-    {"a kind out of range keeps preview and stamp", [](EditorState& s) { s.SelectFill(), s.FurnitureKind = 11; },
+    {"a kind out of range keeps preview and stamp",
+     [](EditorState& s) { s.SelectFill(), s.FurnitureKind = 11; },
      {{click("Button2"), {11, 2, "ALTAR1", "GOBLIN", Fill, kFill}},
       {click("BitBtn1"), {11, 2, "ALTAR1", "GOBLIN", Stamp, ""}}}},
-    {"a view out of range keeps the stamp", [](EditorState& s) { s.SelectFill(), s.FurnitureView = 5; },
+    {"a view out of range keeps the stamp",
+     [](EditorState& s) { s.SelectFill(), s.FurnitureView = 5; },
      {{click("BitBtn1"), {0, 5, "ALTAR1", "GOBLIN", Stamp, ""}}}},
 };
 
@@ -126,20 +135,13 @@ struct SelectorWindow : testing::PaletteHost {
     void run(const Action& action)
     {
         switch (action.what) {
-        case Do::Look:
-            break;
-        case Do::Click:
-            QTest::mouseClick(find(action.target), Qt::LeftButton);
-            break;
+        case Do::Look: break;
+        case Do::Click: QTest::mouseClick(find(action.target), Qt::LeftButton); break;
         case Do::Key:
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, action.key);
             break;
-        case Do::FocusTabStrip:
-            palette->tabBar()->setFocus();
-            break;
-        case Do::FocusElsewhere:
-            elsewhere->setFocus();
-            break;
+        case Do::FocusTabStrip: palette->tabBar()->setFocus(); break;
+        case Do::FocusElsewhere: elsewhere->setFocus(); break;
         }
     }
 
@@ -166,7 +168,8 @@ TEST(RotationSelector, Sequences)
             const auto difference = testing::firstDifference(w.preview(), testing::expectedPreview(e.preview));
             EXPECT_FALSE(difference) << where << ": the preview should show " << e.preview << ", differs at "
                                      << difference->x() << ", " << difference->y();
-            EXPECT_TRUE(testing::holdsArtwork(w.state.CurrentStamp, e.stamp)) << where << ": the stamp should be " << e.stamp;
+            EXPECT_TRUE(testing::holdsArtwork(w.state.CurrentStamp, e.stamp))
+                << where << ": the stamp should be " << e.stamp;
             EXPECT_EQ(w.state.PlacementMode, e.mode) << where;
             EXPECT_EQ(w.state.ModeText(), e.modeText) << where;
             if (e.focus) {
@@ -200,7 +203,8 @@ TEST(RotationSelector, ControlsOfDrehen)
     }
     auto* okay = host.find<QPushButton>("BitBtn1");
     EXPECT_TRUE(okay->isDefault());
-    EXPECT_EQ(okay->icon().pixmap(16).toImage(), okay->style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+    EXPECT_EQ(okay->icon().pixmap(16).toImage(),
+              okay->style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
     auto* preview = host.find<QLabel>("Image9");
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->geometry(), QRect(40, 32, 94, 94));

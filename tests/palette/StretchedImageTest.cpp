@@ -24,11 +24,7 @@ TEST(StretchedImage, EachTargetPixelTakesTheSourcePixelUnderItsCentre)
         int from, to;
         std::vector<int> sources;  // the source column (and row) of each target column (and row)
     } cases[] = {
-        {4, 2, {1, 3}},
-        {2, 4, {0, 0, 1, 1}},
-        {3, 5, {0, 0, 1, 2, 2}},
-        {5, 3, {0, 2, 4}},
-        {6, 6, {0, 1, 2, 3, 4, 5}},
+        {4, 2, {1, 3}}, {2, 4, {0, 0, 1, 1}}, {3, 5, {0, 0, 1, 2, 2}}, {5, 3, {0, 2, 4}}, {6, 6, {0, 1, 2, 3, 4, 5}},
     };
     for (const auto& c : cases) {
         // The same length both ways, each direction on its own.

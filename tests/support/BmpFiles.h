@@ -26,7 +26,7 @@ struct BmpFile {
     std::uint32_t importantColours = 0;
     std::vector<Rgb> table{};
     std::optional<std::array<std::uint32_t, 3>> masks{};  // written after a 40-byte header, inside a longer one
-    std::vector<std::uint8_t> pixels{};  // as stored in the file, rows padded
+    std::vector<std::uint8_t> pixels{};                   // as stored in the file, rows padded
 
     std::size_t stride() const { return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32 * 4); }
     std::vector<std::uint8_t> bytes() const;
@@ -62,7 +62,10 @@ inline std::vector<std::uint8_t> BmpFile::bytes() const
         put(header, planes, 2);
         put(header, bitsPerPixel, 2);
         put(header, compression, 4);
-        put(header, imageSize.value_or(static_cast<std::uint32_t>(stride() * static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(height))))), 4);
+        put(header,
+            imageSize.value_or(static_cast<std::uint32_t>(
+                stride() * static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(height))))),
+            4);
         put(header, static_cast<std::uint32_t>(xPixelsPerMetre), 4);
         put(header, static_cast<std::uint32_t>(yPixelsPerMetre), 4);
         put(header, coloursUsed.value_or(static_cast<std::uint32_t>(table.size())), 4);
@@ -102,9 +105,9 @@ inline std::vector<Rgb> greyTable(int entries = 256)
 
 inline std::vector<Rgb> vga16Table()
 {
-    return {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},     {128, 0, 128},
-            {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},     {255, 255, 0},
-            {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    return {{0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+            {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+            {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
 }
 
 }  // namespace torvanel::testing

@@ -36,7 +36,8 @@ public:
 
 private:
     std::filesystem::path dir_ = std::filesystem::temp_directory_path()
-        / ("torvanel-test-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        / ("torvanel-test-" + std::to_string(::getpid()) + "-"
+           + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
 };
 
 // A picture file of one grey level (8 bits, grey table).

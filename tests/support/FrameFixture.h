@@ -3,8 +3,8 @@
 // A started frame with a state of its own, shown on the offscreen screen.
 
 #include "EditorState.h"
-#include "MapLayers.h"
 #include "MainFrame.h"
+#include "MapLayers.h"
 #include "MapWindow.h"
 
 #include <QApplication>

@@ -17,8 +17,8 @@ bool sameContent(const torvanel::Bitmap& a, const torvanel::Bitmap& b)
     return a.width == b.width && a.height == b.height && a.bitsPerPixel == b.bitsPerPixel
         && a.colourTable == b.colourTable && a.bitFields == b.bitFields && (!a.bitFields || a.masks == b.masks)
         && a.coreHeader == b.coreHeader && a.bottomUp == b.bottomUp && a.xPixelsPerMetre == b.xPixelsPerMetre
-        && a.yPixelsPerMetre == b.yPixelsPerMetre && a.importantColours == b.importantColours
-        && a.stride == b.stride && a.pixels == b.pixels;
+        && a.yPixelsPerMetre == b.yPixelsPerMetre && a.importantColours == b.importantColours && a.stride == b.stride
+        && a.pixels == b.pixels;
 }
 
 std::uint32_t le(const std::uint8_t* p, int bytes)

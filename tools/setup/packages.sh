@@ -21,7 +21,7 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-urw-base35)
 # What the tests need besides: the test framework, the programs whose bitmap
 # files we must read and who must read ours, and clang's sanitizer runtime.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev imagemagick netpbm python3 python3-pil
+TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev imagemagick netpbm python3 python3-pil
                clang libclang-rt-14-dev
                # the end-to-end test drives the real program on a virtual screen
                xvfb xauth xdotool xclip x11-utils)

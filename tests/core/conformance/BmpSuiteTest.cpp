@@ -37,8 +37,7 @@ void* operator new(std::size_t size)
 {
     if (gTrackAllocations.load(std::memory_order_relaxed)) {
         std::size_t seen = gLargestAllocation.load(std::memory_order_relaxed);
-        while (size > seen && !gLargestAllocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
-        }
+        while (size > seen && !gLargestAllocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {}
     }
     if (void* p = std::malloc(size ? size : 1))
         return p;
@@ -58,8 +57,7 @@ constexpr const char* kInvalid = "Bitmap ist ungültig";
 constexpr const char* kStreamRead = "Stream-Read-Fehler";
 
 // The largest allocation made while `action` runs.
-template <typename Action>
-std::size_t largestAllocationDuring(Action action)
+template <typename Action> std::size_t largestAllocationDuring(Action action)
 {
     gLargestAllocation = 0;
     gTrackAllocations = true;
@@ -116,8 +114,7 @@ std::string testName(const ::testing::TestParamInfo<std::string>& info)
 }
 
 // The message of the EditorError that `action` throws, or "" if it throws none.
-template <typename Action>
-std::string errorOf(Action action)
+template <typename Action> std::string errorOf(Action action)
 {
     try {
         action();
@@ -145,8 +142,10 @@ void expectWellFormedAndRoundTrips(const Bitmap& b)
     EXPECT_EQ(again.bottomUp, b.bottomUp);
     // A file may list more colours than its pixels can index; the 2^bits
     // that they can are written back.
-    const std::size_t written = b.bitsPerPixel <= 8 ? std::min(b.colourTable.size(), std::size_t{1} << b.bitsPerPixel) : b.colourTable.size();
-    EXPECT_EQ(again.colourTable, std::vector<Rgb>(b.colourTable.begin(), b.colourTable.begin() + static_cast<std::ptrdiff_t>(written)));
+    const std::size_t written
+        = b.bitsPerPixel <= 8 ? std::min(b.colourTable.size(), std::size_t{1} << b.bitsPerPixel) : b.colourTable.size();
+    EXPECT_EQ(again.colourTable,
+              std::vector<Rgb>(b.colourTable.begin(), b.colourTable.begin() + static_cast<std::ptrdiff_t>(written)));
     EXPECT_EQ(again.bitFields, b.bitFields);
     if (b.bitFields) {
         EXPECT_EQ(again.masks, b.masks);
@@ -177,7 +176,8 @@ TEST_P(GoodFile, ReadsWithTheReferencePixels)
     const auto reference = readWithImageMagick(kSuite / GetParam());
     ASSERT_TRUE(reference) << "ImageMagick cannot read " << GetParam();
     const bool narrowChannels = b.bitsPerPixel == 16
-        || (b.bitFields && std::any_of(b.masks.begin(), b.masks.end(), [](std::uint32_t m) { return std::popcount(m) < 8; }));
+        || (b.bitFields
+            && std::any_of(b.masks.begin(), b.masks.end(), [](std::uint32_t m) { return std::popcount(m) < 8; }));
     EXPECT_TRUE(samePixels(pixelsOf(b), *reference, narrowChannels ? 1 : 0));
 }
 
@@ -260,7 +260,8 @@ std::vector<std::uint8_t> headerOnly(std::int64_t width, std::int64_t height, in
 std::vector<std::uint8_t> coreHeaderOnly(std::uint16_t width, std::int16_t height, int bits)
 {
     std::vector<std::uint8_t> f{'B', 'M', 26, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 12, 0, 0, 0};
-    for (std::uint16_t v : {width, static_cast<std::uint16_t>(height), std::uint16_t{1}, static_cast<std::uint16_t>(bits)}) {
+    for (std::uint16_t v :
+         {width, static_cast<std::uint16_t>(height), std::uint16_t{1}, static_cast<std::uint16_t>(bits)}) {
         f.push_back(static_cast<std::uint8_t>(v));
         f.push_back(static_cast<std::uint8_t>(v >> 8));
     }
@@ -304,7 +305,8 @@ TEST(BmpSuite, ShortFileReadsTheRowsItHoldsAndZerosTheRest)
     ASSERT_EQ(cut.stride, 16u);
     const std::size_t heldBytes = 273 - 62;
     for (int y = 0; y < cut.height; ++y) {
-        const std::size_t fileRow = static_cast<std::size_t>(cut.height - 1 - y);  // the file holds the bottom row first
+        const std::size_t fileRow
+            = static_cast<std::size_t>(cut.height - 1 - y);  // the file holds the bottom row first
         for (std::size_t i = 0; i < cut.stride; ++i) {
             const std::size_t inFile = fileRow * cut.stride + i;
             const std::uint8_t expected = inFile < heldBytes ? whole.row(y)[i] : 0;
@@ -341,7 +343,8 @@ TEST(BmpSuite, TopDownFileGivesTheSamePixelsAndKeepsItsRowOrder)
 
     const auto written = encodeBmp(topDown);
     ASSERT_GE(written.size(), 26u);
-    const auto height = static_cast<std::int32_t>(written[22] | written[23] << 8 | written[24] << 16 | written[25] << 24);
+    const auto height
+        = static_cast<std::int32_t>(written[22] | written[23] << 8 | written[24] << 16 | written[25] << 24);
     EXPECT_EQ(height, -topDown.height);
     EXPECT_EQ(written, readFile(kSuite / "g/pal8topdown.bmp"));
 }
@@ -360,7 +363,8 @@ TEST(BmpSuite, LosslessEncodingsOfThePictureAgree)
     for (const auto& family : families) {
         const RgbImage first = pixelsOf(decodeFile(family.front()));
         for (std::size_t i = 1; i < family.size(); ++i)
-            EXPECT_TRUE(samePixels(pixelsOf(decodeFile(family[i])), first)) << family[i] << " against " << family.front();
+            EXPECT_TRUE(samePixels(pixelsOf(decodeFile(family[i])), first))
+                << family[i] << " against " << family.front();
     }
     // 5- and 6-bit channels widened with rounding stay within half a 5-bit
     // step (255 / 31 / 2, about 4.1) of the 8-bit original.

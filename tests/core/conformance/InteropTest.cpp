@@ -26,16 +26,18 @@ RgbImage manyColours()
     RgbImage image{kWidth, kHeight, {}};
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            image.pixels.push_back({static_cast<std::uint8_t>(x * 19 + y * 7), static_cast<std::uint8_t>(x * y * 11 + 3),
+            image.pixels.push_back({static_cast<std::uint8_t>(x * 19 + y * 7),
+                                    static_cast<std::uint8_t>(x * y * 11 + 3),
                                     static_cast<std::uint8_t>(200 - x * 13 + y * 3)});
     return image;
 }
 
 RgbImage sixteenColours()
 {
-    const Rgb colours[16] = {{12, 34, 56},   {250, 10, 10},  {10, 250, 10},   {10, 10, 250}, {255, 255, 255}, {0, 0, 0},
-                             {128, 64, 32},  {32, 64, 128},  {200, 200, 0},   {0, 200, 200}, {200, 0, 200},   {90, 90, 90},
-                             {170, 170, 170}, {255, 128, 0}, {128, 255, 128}, {77, 1, 150}};
+    const Rgb colours[16]
+        = {{12, 34, 56},    {250, 10, 10}, {10, 250, 10},   {10, 10, 250}, {255, 255, 255}, {0, 0, 0},
+           {128, 64, 32},   {32, 64, 128}, {200, 200, 0},   {0, 200, 200}, {200, 0, 200},   {90, 90, 90},
+           {170, 170, 170}, {255, 128, 0}, {128, 255, 128}, {77, 1, 150}};
     RgbImage image{kWidth, kHeight, {}};
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
@@ -81,8 +83,8 @@ struct Foreign {
     const char* name;
     Tool tool;
     Source source;
-    const char* arguments;  // how the tool is asked for this form
-    int bits;               // what the file must turn out to hold
+    const char* arguments;     // how the tool is asked for this form
+    int bits;                  // what the file must turn out to hold
     std::uint32_t headerSize;  // 108 stands for 108 or 124
 };
 
@@ -126,7 +128,8 @@ const Foreign kForeign[] = {
 
 std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at)
 {
-    return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16) | static_cast<std::uint32_t>(b[at + 3]) << 24;
+    return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16)
+        | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
 class WrittenByOthers : public ::testing::TestWithParam<Foreign> {};
@@ -210,9 +213,9 @@ std::vector<Rgb> greyTable()
 
 std::vector<Rgb> sixteenColourTable()
 {
-    return {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-            {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-            {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    return {{0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},  {0, 0, 128}, {128, 0, 128},
+            {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+            {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
 }
 
 // Fills a picture through the pixel codec, so every depth gets varied values.
@@ -245,14 +248,21 @@ std::uint8_t byteOf(int v) { return static_cast<std::uint8_t>(v); }
 const Ours kOurs[] = {
     {"grey_board_8bit", greyBoard},
     {"sixteen_colours_4bit",
-     [] { return filled(Bitmap::make(kWidth, kHeight, 4, sixteenColourTable()), [](int x, int y) { return static_cast<std::uint32_t>(x + 2 * y) % 16; }); }},
+     [] {
+         return filled(Bitmap::make(kWidth, kHeight, 4, sixteenColourTable()),
+                       [](int x, int y) { return static_cast<std::uint32_t>(x + 2 * y) % 16; });
+     }},
     {"two_colours_1bit",
-     [] { return filled(Bitmap::make(kWidth, kHeight, 1, {{160, 32, 16}, {240, 230, 100}}), [](int x, int y) { return static_cast<std::uint32_t>((x + y) % 3 == 0); }); }},
+     [] {
+         return filled(Bitmap::make(kWidth, kHeight, 1, {{160, 32, 16}, {240, 230, 100}}),
+                       [](int x, int y) { return static_cast<std::uint32_t>((x + y) % 3 == 0); });
+     }},
     {"true_colour_24bit",
      [] {
          return filled(Bitmap::make(kWidth, kHeight, 24), [](int x, int y) {
              // Blue in the low byte, red in the high one.
-             return static_cast<std::uint32_t>(byteOf(200 - x * 13 + y * 3) | byteOf(x * y * 11 + 3) << 8 | byteOf(x * 19 + y * 7) << 16);
+             return static_cast<std::uint32_t>(byteOf(200 - x * 13 + y * 3) | byteOf(x * y * 11 + 3) << 8
+                                               | byteOf(x * 19 + y * 7) << 16);
          });
      }},
     {"top_row_first_8bit",
@@ -268,13 +278,15 @@ const Ours kOurs[] = {
          std::vector<Rgb> table;
          for (int i = 0; i < 256; ++i)
              table.push_back({byteOf(i), byteOf(255 - i), byteOf(i * 7)});
-         Bitmap b = filled(Bitmap::make(kWidth, kHeight, 8, table), [](int x, int y) { return static_cast<std::uint32_t>(x * 37 + y * 11) % 256; });
+         Bitmap b = filled(Bitmap::make(kWidth, kHeight, 8, table),
+                           [](int x, int y) { return static_cast<std::uint32_t>(x * 37 + y * 11) % 256; });
          b.coreHeader = true;
          return b;
      }},
     {"core_header_24bit",
      [] {
-         Bitmap b = filled(Bitmap::make(kWidth, kHeight, 24), [](int x, int y) { return static_cast<std::uint32_t>(x * 0x0B1D2F + y * 0x3C0017); });
+         Bitmap b = filled(Bitmap::make(kWidth, kHeight, 24),
+                           [](int x, int y) { return static_cast<std::uint32_t>(x * 0x0B1D2F + y * 0x3C0017); });
          b.coreHeader = true;
          return b;
      }},
@@ -283,7 +295,8 @@ const Ours kOurs[] = {
          // As read from a file that lists 300 colours: written with the 256 that a pixel can index.
          std::vector<Rgb> table = greyTable();
          table.resize(300, {255, 0, 0});
-         return filled(Bitmap::make(kWidth, kHeight, 8, table), [](int x, int y) { return static_cast<std::uint32_t>(x * 37 + y * 11) % 256; });
+         return filled(Bitmap::make(kWidth, kHeight, 8, table),
+                       [](int x, int y) { return static_cast<std::uint32_t>(x * 37 + y * 11) % 256; });
      }},
     {"bitfields_16bit_565",
      [] {

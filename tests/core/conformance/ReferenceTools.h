@@ -143,7 +143,8 @@ inline std::optional<RgbImage> parsePpm(std::string_view data)
         unsigned v = static_cast<unsigned char>(data[at++]);
         if (sampleSize == 2)
             v = v << 8 | static_cast<unsigned char>(data[at++]);
-        return static_cast<std::uint8_t>((v * 255 + static_cast<unsigned>(maxValue) / 2) / static_cast<unsigned>(maxValue));
+        return static_cast<std::uint8_t>((v * 255 + static_cast<unsigned>(maxValue) / 2)
+                                         / static_cast<unsigned>(maxValue));
     };
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t r = sample(), g = sample(), b = sample();
@@ -192,8 +193,8 @@ inline std::string describe(Rgb c)
 inline ::testing::AssertionResult samePixels(const RgbImage& ours, const RgbImage& theirs, int tolerance = 0)
 {
     if (ours.width != theirs.width || ours.height != theirs.height)
-        return ::testing::AssertionFailure() << "size " << ours.width << " x " << ours.height << " against "
-                                             << theirs.width << " x " << theirs.height;
+        return ::testing::AssertionFailure()
+            << "size " << ours.width << " x " << ours.height << " against " << theirs.width << " x " << theirs.height;
     int differing = 0;
     std::string first;
     for (std::size_t i = 0; i < ours.pixels.size(); ++i) {
