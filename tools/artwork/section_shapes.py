@@ -5,6 +5,8 @@ that survive the palette's shrinking."""
 
 import math
 
+from pieces import Rng
+
 
 def wave(t, terms):
     """A fixed smooth wobble: a sum of sines (amplitude, frequency, phase)."""
@@ -40,6 +42,30 @@ def chaos_pillar(x, y):
 def chaos_rock(x, y):
     """Rock: all round the floor, and the pillars on it."""
     return not chaos_floor(x, y) or chaos_pillar(x, y)
+
+
+def chaos_rubble(w, h):
+    """Rubble spilled from the walls and lying about the floor: the corners
+    of each lump and whether it is dark (True) or light."""
+    lumps = []
+    rng = Rng(99)
+    for _ in range(60):
+        x, y = rng.below(w), rng.below(h)
+        if chaos_rock(x, y):
+            continue
+        near = any(chaos_rock(x + dx, y + dy) for dx in (-12, 0, 12) for dy in (-12, 0, 12))
+        if not near and rng.below(4):
+            continue
+        r = 2 + rng.below(3)
+        pts = []
+        n = 5 + rng.below(2)
+        for i in range(n):
+            a = 2 * math.pi * i / n + rng.below(60) / 100
+            rr = r + rng.below(2)
+            pts.append((int(round(x + rr * math.cos(a))), int(round(y + rr * math.sin(a)))))
+        if all(not chaos_rock(px, py) for px, py in pts):
+            lumps.append((pts, rng.below(3) == 1))
+    return lumps
 
 
 # --- outland: open ground inside a framed rail (254 x 158) ------------------

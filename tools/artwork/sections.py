@@ -11,8 +11,8 @@ import math
 from canvas import Canvas, K, S, G, W
 from pieces import Rng, stones, scatter, rock, region
 from section_shapes import (BUSH, DEKO2_FAN, DEKO2_FAN_DARK, DEKO2_MID, DEKO2_RING, OUTLAND_BOULDERS,
-                            OUTLAND_BUSHES, OUTLAND_POST, chaos_rock, deko2_centre, deko2_fan, deko2_rays,
-                            outland_posts, wave)
+                            OUTLAND_BUSHES, OUTLAND_POST, chaos_rock, chaos_rubble, deko2_centre, deko2_fan,
+                            deko2_rays, outland_posts, wave)
 
 PITCH = 32
 
@@ -105,23 +105,8 @@ def chaos():
     stones(c, seeds, tones, chaos_rock)
     outline_region(c, chaos_rock, K, 1)
     # Rubble spilled from the walls and lying about the floor.
-    rng = Rng(99)
-    for _ in range(60):
-        x, y = rng.below(w), rng.below(h)
-        if chaos_rock(x, y):
-            continue
-        near = any(chaos_rock(x + dx, y + dy) for dx in (-12, 0, 12) for dy in (-12, 0, 12))
-        if not near and rng.below(4):
-            continue
-        r = 2 + rng.below(3)
-        pts = []
-        n = 5 + rng.below(2)
-        for i in range(n):
-            a = 2 * math.pi * i / n + rng.below(60) / 100
-            rr = r + rng.below(2)
-            pts.append((int(round(x + rr * math.cos(a))), int(round(y + rr * math.sin(a)))))
-        if all(not chaos_rock(px, py) for px, py in pts):
-            rock(c, pts, (S, G, S)[rng.below(3)])
+    for pts, dark in chaos_rubble(w, h):
+        rock(c, pts, G if dark else S)
 
     def keep(x, y):
         return c.get(x, y) == W
