@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include <array>
 
@@ -84,7 +83,7 @@ TForm3::TForm3(QWidget* frame, EditorState& state)
         setPreviewFlagOnPointerMovement(label, false, state);
     }
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(glyphIcon("ok"), QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setGeometry(kButtonPlace);
     ok->setDefault(true);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 
 #include <array>
 
@@ -56,7 +55,7 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
         previous = button;
     }
 
-    auto* okay = new QPushButton(turning->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Okay"), turning);
+    auto* okay = new QPushButton(glyphIcon("ok"), QStringLiteral("Okay"), turning);
     okay->setObjectName(QStringLiteral("BitBtn1"));
     okay->setGeometry(160, 96, 65, 25);
     QWidget::setTabOrder(previous, okay);
