@@ -3,6 +3,7 @@
 #include "ArtworkCatalogue.h"
 #include "PictureImage.h"
 #include "PreviewFlag.h"
+#include "QtArtwork.h"
 #include "WindowPlacement.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include <array>
 
@@ -84,7 +84,7 @@ AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
         setPreviewFlagOnPointerMovement(label, false, state);
     }
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(glyphIcon("ok"), QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setGeometry(kButtonPlace);
     ok->setDefault(true);

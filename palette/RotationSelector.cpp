@@ -6,11 +6,11 @@
 #include "PalettePicture.h"
 #include "PictureImage.h"
 #include "PreviewFlag.h"
+#include "QtArtwork.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 
 #include <array>
 
@@ -56,8 +56,7 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
         previous = button;
     }
 
-    auto* okay
-        = new QPushButton(turning->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Okay"), turning);
+    auto* okay = new QPushButton(glyphIcon("ok"), QStringLiteral("Okay"), turning);
     okay->setObjectName(QStringLiteral("BitBtn1"));
     okay->setGeometry(160, 96, 65, 25);
     QWidget::setTabOrder(previous, okay);

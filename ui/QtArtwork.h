@@ -12,8 +12,8 @@ namespace torvanel {
 // its hot spot. An unknown name gives the standard arrow.
 QCursor builtInCursor(std::string_view name);
 
-// A tool-bar glyph ("tool0" ... "tool9", "overlay0", "overlay1") with its
-// mask; Qt greys it by itself on a disabled button.
+// A button glyph ("tool0" ... "tool9", "overlay0", "overlay1", "ok") with
+// its mask; Qt greys it by itself on a disabled button.
 QIcon glyphIcon(std::string_view stem);
 
 // The program's icon in all its sizes, for every window.

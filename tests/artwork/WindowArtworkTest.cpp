@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,68 @@ TEST(PaletteThumbnails, OwnDrawingsAreGreyShadedAtTheirSizes)
     EXPECT_THROW(LoadThumbnail("GOBLIN"), EditorError);
 }
 
+// The mean brightness of each block of a grid laid over the rows top to
+// top + height of a picture, row by row.
+std::vector<double> blockBrightness(const Picture& p, int top, int height, int columns, int rows)
+{
+    std::vector<double> blocks;
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns; ++bx) {
+            const int x0 = bx * p.Width() / columns, x1 = (bx + 1) * p.Width() / columns;
+            const int y0 = top + by * height / rows, y1 = top + (by + 1) * height / rows;
+            double sum = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const Rgb c = *p.Pixels(x, y);
+                    sum += (c.r + c.g + c.b) / 3.0;
+                }
+            blocks.push_back(sum / ((x1 - x0) * (y1 - y0)));
+        }
+    return blocks;
+}
+
+double correlation(const std::vector<double>& a, const std::vector<double>& b)
+{
+    const double n = static_cast<double>(a.size());
+    const double meanA = std::accumulate(a.begin(), a.end(), 0.0) / n;
+    const double meanB = std::accumulate(b.begin(), b.end(), 0.0) / n;
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ab += (a[i] - meanA) * (b[i] - meanB);
+        aa += (a[i] - meanA) * (a[i] - meanA);
+        bb += (b[i] - meanB) * (b[i] - meanB);
+    }
+    return ab / std::sqrt(aa * bb);
+}
+
+// A board section's thumbnail is drawn bolder than its stamp so that it
+// survives the palette's shrinking, yet it must show the same thing: light
+// and dark where the stamp has them. OUTLAND's thumbnail has the height of
+// the chaos' one; the piece lies across its middle in its own proportions,
+// white above and below it.
+TEST(PaletteThumbnails, BoardSectionsShowTheLayoutOfTheirStamps)
+{
+    const struct {
+        const char* name;
+        int top;  // the thumbnail's row where the piece begins
+    } cases[] = {{"CHAOS", 0}, {"OUTLAND", 32}, {"DEKO2", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture thumbnail = LoadThumbnail(c.name), piece = loadPiece(c.name);
+        ASSERT_EQ(thumbnail.Width(), piece.Width());
+        for (int y = 0; y < thumbnail.Height(); ++y) {
+            if (y >= c.top && y < c.top + piece.Height())
+                continue;
+            for (int x = 0; x < thumbnail.Width(); ++x)
+                ASSERT_EQ(thumbnail.Pixels(x, y), kWhite) << x << ", " << y;
+        }
+        const int columns = piece.Width() / 16, rows = piece.Height() / 16;
+        EXPECT_GT(correlation(blockBrightness(piece, 0, piece.Height(), columns, rows),
+                              blockBrightness(thumbnail, c.top, piece.Height(), columns, rows)),
+                  0.8);
+    }
+}
+
 TEST(WindowArtwork, ToolBarGlyphsHaveTheirSizesAndMasks)
 {
     std::vector<std::pair<std::string, int>> glyphs;
@@ -120,6 +184,7 @@ TEST(WindowArtwork, ToolBarGlyphsHaveTheirSizesAndMasks)
         glyphs.emplace_back("glyphs/tool" + std::to_string(i), 32);
     glyphs.emplace_back("glyphs/overlay0", 16);
     glyphs.emplace_back("glyphs/overlay1", 16);
+    glyphs.emplace_back("glyphs/ok", 16);
     for (const auto& [stem, size] : glyphs) {
         SCOPED_TRACE(stem);
         const Picture glyph = loadFile(stem + ".bmp"), mask = loadFile(stem + "-mask.bmp");

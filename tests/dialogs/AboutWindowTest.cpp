@@ -3,6 +3,7 @@
 #include "ArtworkCatalogue.h"
 #include "ModalAnswerer.h"
 #include "QStringPrinting.h"
+#include "QtArtwork.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -42,7 +43,7 @@ TEST_F(AboutWindowTest, HasItsLayoutAndNoTitleBarButtons)
         EXPECT_EQ(label(name)->alignment(), Qt::AlignHCenter | Qt::AlignTop) << name;
     EXPECT_EQ(ok()->geometry(), QRect(40, 168, 153, 25));
     EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
-    EXPECT_FALSE(ok()->icon().isNull());
+    EXPECT_EQ(ok()->icon().pixmap(16).toImage(), glyphIcon("ok").pixmap(16).toImage()) << "not the check mark";
     EXPECT_TRUE(ok()->isDefault());
 }
 

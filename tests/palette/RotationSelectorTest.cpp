@@ -3,13 +3,13 @@
 
 #include "ExpectedPictures.h"
 #include "PaletteHost.h"
+#include "QtArtwork.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 
@@ -203,8 +203,7 @@ TEST(RotationSelector, ControlsOfDrehen)
     }
     auto* okay = host.find<QPushButton>("BitBtn1");
     EXPECT_TRUE(okay->isDefault());
-    EXPECT_EQ(okay->icon().pixmap(16).toImage(),
-              okay->style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16).toImage());
+    EXPECT_EQ(okay->icon().pixmap(16).toImage(), glyphIcon("ok").pixmap(16).toImage()) << "not the check mark";
     auto* preview = host.find<QLabel>("Image9");
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->geometry(), QRect(40, 32, 94, 94));

@@ -35,7 +35,7 @@ TEST(QtArtwork, CursorsKeepTheirHotSpotsAndLook)
 
 TEST(QtArtwork, GlyphsAreMaskedAndGreyWhenDisabled)
 {
-    for (const char* stem : {"tool0", "tool8", "tool9", "overlay0", "overlay1"}) {
+    for (const char* stem : {"tool0", "tool8", "tool9", "overlay0", "overlay1", "ok"}) {
         const QIcon icon = glyphIcon(stem);
         ASSERT_FALSE(icon.isNull()) << stem;
         const QSize size = icon.availableSizes().value(0);

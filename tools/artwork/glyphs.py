@@ -1,7 +1,8 @@
-"""The tool-bar glyphs: ten 32 x 32 for the main frame, two 16 x 16 for the
-overlay window, each a 24-bit picture with a one-bit mask (mask white =
-the button face shows through; the picture is black there, as the
-platform's image lists expect)."""
+"""The button glyphs: ten 32 x 32 for the main frame's tool bar, two 16 x 16
+for the overlay window's, and the 16 x 16 check mark of the OK buttons;
+each a 24-bit picture with a one-bit mask (mask white = the button face
+shows through; the picture is black there, as the platform's image lists
+expect)."""
 
 import math
 
@@ -402,6 +403,34 @@ def pin_tool():
     return c
 
 
+# --- the OK buttons' glyph -------------------------------------------------------------
+
+def check_mark():
+    """A bold green check mark with a dark green edge, lit along its upper
+    left side: a short stroke down to the right, a long one up."""
+    c = new(16)
+    green, lit_green, edge = (0, 150, 0), (90, 210, 90), (0, 60, 0)
+    strokes = (((3.0, 8.0), (6.0, 11.0)), ((6.0, 11.0), (13.0, 4.0)))
+
+    def on_stroke(x, y):
+        for (x0, y0), (x1, y1) in strokes:
+            dx, dy = x1 - x0, y1 - y0
+            t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+            if math.hypot(x - x0 - t * dx, y - y0 - t * dy) <= 1.25:
+                return True
+        return False
+
+    for y in range(16):
+        for x in range(16):
+            if on_stroke(x, y):
+                lit = not on_stroke(x - 1, y) or not on_stroke(x, y - 1)
+                shaded = not on_stroke(x + 1, y) or not on_stroke(x, y + 1)
+                c.px[y][x] = lit_green if lit and not shaded else green
+            elif any(on_stroke(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                c.px[y][x] = edge
+    return c
+
+
 def glyphs():
     """{file stem: canvas of RGB triples or MASKED}"""
     out = {}
@@ -411,4 +440,5 @@ def glyphs():
     out['tool9'] = bucket()
     out['overlay0'] = raised_panel()
     out['overlay1'] = pin_tool()
+    out['ok'] = check_mark()
     return out

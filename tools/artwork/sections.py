@@ -10,6 +10,9 @@ import math
 
 from canvas import Canvas, K, S, G, W
 from pieces import Rng, stones, scatter, rock, region
+from section_shapes import (BUSH, DEKO2_FAN, DEKO2_FAN_DARK, DEKO2_MID, DEKO2_RING, OUTLAND_BOULDERS,
+                            OUTLAND_BUSHES, OUTLAND_POST, chaos_rock, chaos_rubble, deko2_centre, deko2_fan,
+                            deko2_rays, outland_posts, wave)
 
 PITCH = 32
 
@@ -30,11 +33,6 @@ def draw_grid(c, keep=lambda x, y: True, colour=S):
         for x in range(c.width):
             if (x in xs or y in ys) and keep(x, y):
                 c.set(x, y, colour)
-
-
-def wave(t, terms):
-    """A fixed smooth wobble: a sum of sines (amplitude, frequency, phase)."""
-    return sum(a * math.sin(f * t + p) for a, f, p in terms)
 
 
 def outline_region(c, member, colour=K, width=1):
@@ -80,25 +78,6 @@ GRASS = [
     ['.+.', '+++', '.+.'],
     ['+.+', '.+.'],
 ]
-# A leafy bush seen from above ('~' lets the ground show).
-BUSH = '''
-~~~~~~~####~~~~~~~~
-~~~~~##----#~###~~~
-~~~~#-..---##---#~~
-~~###-.----#---+#~~
-~#---#----+#.---+#~
-#-..--#++++#.--++#~
-#-.----#+###--+++#~
-#----+++#-----++#~~
-~#--++++#---+++#~~~
-~~###++#-.--++++#~~
-~#---###---++++++#~
-#-.---+#----+++++#~
-#---+++#+--++++++#~
-~#++++#~#+++++++#~~
-~~####~~~#######~~~
-'''
-
 PEBBLES = [
     ['.++.', '+--+', '.++.'],
     ['++', '++'],
@@ -111,60 +90,23 @@ PEBBLES = [
 def chaos():
     w, h = 254, 222
     c = Canvas(w, h, W)
-    cx, cy = 127, 111
-
-    def floor(x, y):
-        dx, dy = (x - cx) / 118, (y - cy) / 100
-        r = math.hypot(dx, dy)
-        a = math.atan2(dy, dx)
-        edge = 0.86 + wave(a, ((0.08, 3, 0.4), (0.05, 5, 1.9), (0.035, 9, 0.7), (0.02, 14, 2.5)))
-        return r < edge
-
-    pillars = [(70, 80, 15, 12), (178, 140, 17, 14), (150, 58, 9, 10), (96, 160, 8, 7)]
-
-    def pillar(x, y):
-        for px, py, rx, ry in pillars:
-            dx, dy = (x - px) / rx, (y - py) / ry
-            a = math.atan2(dy, dx)
-            if math.hypot(dx, dy) < 1 + wave(a, ((0.15, 3, px), (0.1, 5, py))):
-                return True
-        return False
-
-    def rock_mass(x, y):
-        return not floor(x, y) or pillar(x, y)
-
     rng = Rng(1234)
     seeds = scatter(rng, -4, -4, w + 4, h + 4, 11)
 
     def depth(i):
         # Stones near the cave floor catch the light; deeper ones are dark.
         x, y = seeds[i]
-        if any(not rock_mass(x + dx, y + dy) for dx in (-10, 0, 10) for dy in (-10, 0, 10)):
+        if any(not chaos_rock(x + dx, y + dy) for dx in (-10, 0, 10) for dy in (-10, 0, 10)):
             return (S, S, G, W)[i % 4]
-        if any(not rock_mass(x + dx, y + dy) for dx in (-22, 0, 22) for dy in (-22, 0, 22)):
+        if any(not chaos_rock(x + dx, y + dy) for dx in (-22, 0, 22) for dy in (-22, 0, 22)):
             return (G, S, G)[i % 3]
         return (G, K, G, G)[i % 4]
     tones = [depth(i) for i in range(len(seeds))]
-    stones(c, seeds, tones, rock_mass)
-    outline_region(c, lambda x, y: rock_mass(x, y), K, 1)
+    stones(c, seeds, tones, chaos_rock)
+    outline_region(c, chaos_rock, K, 1)
     # Rubble spilled from the walls and lying about the floor.
-    rng = Rng(99)
-    for _ in range(60):
-        x, y = rng.below(w), rng.below(h)
-        if rock_mass(x, y):
-            continue
-        near = any(rock_mass(x + dx, y + dy) for dx in (-12, 0, 12) for dy in (-12, 0, 12))
-        if not near and rng.below(4):
-            continue
-        r = 2 + rng.below(3)
-        pts = []
-        n = 5 + rng.below(2)
-        for i in range(n):
-            a = 2 * math.pi * i / n + rng.below(60) / 100
-            rr = r + rng.below(2)
-            pts.append((int(round(x + rr * math.cos(a))), int(round(y + rr * math.sin(a)))))
-        if all(not rock_mass(px, py) for px, py in pts):
-            rock(c, pts, (S, G, S)[rng.below(3)])
+    for pts, dark in chaos_rubble(w, h):
+        rock(c, pts, G if dark else S)
 
     def keep(x, y):
         return c.get(x, y) == W
@@ -183,18 +125,14 @@ def outland():
         return (6 <= x < w - 6 and 6 <= y < h - 6 and not on_grid(x, y, w, h)
                 and c.get(x, y) == W)
     # Bushes seen from above: leafy clumps, lit from the top left.
-    for bx, by, flip in ((36, 32, False), (192, 102, True), (114, 122, False),
-                         (222, 20, True), (14, 112, True)):
+    for bx, by, flip in OUTLAND_BUSHES:
         bush = Canvas.from_text(BUSH)
         if flip:
             bush = bush.mirrored()
         c.blit(bush, bx, by)
     # A few boulders.
-    for pts, tone in (([(150, 36), (157, 33), (162, 38), (158, 44), (151, 43)], S),
-                      ([(86, 96), (92, 93), (95, 99), (89, 103)], G),
-                      ([(170, 72), (176, 70), (178, 76), (172, 79)], S),
-                      ([(30, 74), (36, 72), (39, 77), (34, 81), (29, 79)], S)):
-        rock(c, pts, tone)
+    for pts, light in OUTLAND_BOULDERS:
+        rock(c, pts, S if light else G)
     tufts(c, rng, 70, free, GRASS)
     tufts(c, rng, 30, free, PEBBLES)
     draw_grid(c, lambda x, y: c.get(x, y) == W)
@@ -202,10 +140,10 @@ def outland():
     c.rect(0, 0, w - 1, h - 1, K)
     c.rect(1, 1, w - 2, h - 2, K)
     c.rect(2, 2, w - 3, h - 3, G)
-    for x0, y0 in ((0, 0), (w - 8, 0), (0, h - 8), (w - 8, h - 8)):
-        c.fill_rect(x0, y0, x0 + 7, y0 + 7, K)
-        c.fill_rect(x0 + 2, y0 + 2, x0 + 5, y0 + 5, G)
-        c.hline(x0 + 2, x0 + 5, y0 + 2, S)
+    for x0, y0 in outland_posts(w, h):
+        c.fill_rect(x0, y0, x0 + OUTLAND_POST - 1, y0 + OUTLAND_POST - 1, K)
+        c.fill_rect(x0 + 2, y0 + 2, x0 + OUTLAND_POST - 3, y0 + OUTLAND_POST - 3, G)
+        c.hline(x0 + 2, x0 + OUTLAND_POST - 3, y0 + 2, S)
     return c
 
 
@@ -312,18 +250,18 @@ def deko2():
     """A mosaic rose inlaid across four by four squares."""
     w = h = 126
     c = Canvas(w, h, W)
-    mid = 62.5
+    inner, outer = DEKO2_RING
     # Quarter fans in the corners, of small stones with white joints.
     for y in range(h):
         for x in range(w):
-            r = math.hypot(x - mid, y - mid)
-            if r >= 61:
-                cr = min(math.hypot(x - cx, y - cy) for cx, cy in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)))
-                if cr < 20 and x % 3 and y % 3:
-                    c.set(x, y, G if cr < 12 else S)
-            elif 53 <= r < 60:
+            r = math.hypot(x - DEKO2_MID, y - DEKO2_MID)
+            if r >= outer + 1:
+                cr = deko2_fan(x, y, w, h)
+                if cr < DEKO2_FAN and x % 3 and y % 3:
+                    c.set(x, y, G if cr < DEKO2_FAN_DARK else S)
+            elif inner <= r < outer:
                 # The ring: alternating dark and light stones.
-                a = math.atan2(y - mid, x - mid)
+                a = math.atan2(y - DEKO2_MID, x - DEKO2_MID)
                 sector = int((a + math.pi) / (2 * math.pi) * 48)
                 c.set(x, y, G if sector % 2 else S)
                 if int(((a + math.pi) / (2 * math.pi) * 48) * 4) % 4 == 0:
@@ -332,20 +270,11 @@ def deko2():
     c.ellipse(9, 9, 116, 116, outline=K)
     c.ellipse(11, 11, 114, 114, outline=G)
     # The rose: four long and four short rays, each lit on one side.
-    def pt(p):
-        return int(round(p[0])), int(round(p[1]))
-    centre = pt((mid, mid))
-    for i in (1, 3, 5, 7, 0, 2, 4, 6):
-        a = 2 * math.pi * i / 8 - math.pi / 2
-        long_ray = i % 2 == 0
-        r, rin = (51, 13) if long_ray else (37, 11)
-        wing = 2 * math.pi / 16
-        tip = (mid + r * math.cos(a), mid + r * math.sin(a))
-        left = (mid + rin * math.cos(a - wing), mid + rin * math.sin(a - wing))
-        right = (mid + rin * math.cos(a + wing), mid + rin * math.sin(a + wing))
+    centre = deko2_centre()
+    for tip, left, right, long_ray in deko2_rays():
         for side, tone in ((left, W if long_ray else S), (right, G)):
-            c.polygon([pt(tip), pt(side), centre], outline=K, fill=tone)
-            c.polygon([pt(tip), pt(side), centre], outline=K)
+            c.polygon([tip, side, centre], outline=K, fill=tone)
+            c.polygon([tip, side, centre], outline=K)
     c.ellipse(54, 54, 71, 71, outline=K, fill=W)
     c.ellipse(59, 59, 66, 66, outline=K, fill=G)
     draw_grid(c, lambda x, y: c.get(x, y) != K)

@@ -2,14 +2,19 @@
 
 The palette shows them shrunk to a third or less by dropping pixels, so
 every line is three or four pixels wide and every shape large and plainly
-shaded; a one-pixel detail would simply vanish or flicker.
+shaded; a one-pixel detail would simply vanish or flicker. Where a stamp
+lays its pieces out in section_shapes.py, its thumbnail draws that same
+layout, so the two show the same thing.
 """
 
 import math
 
 from canvas import Canvas
-from thumbs_shade import (Rng, cells, clamp, distance, emboss, fill, fpoly_mask,
-                          grow, mask, minus, rect_mask, ellipse_mask, rnd, shrink, thick_line,
+from section_shapes import (BUSH, DEKO2_FAN, DEKO2_FAN_DARK, DEKO2_MID, DEKO2_RING, OUTLAND_BOULDERS,
+                            OUTLAND_BUSHES, OUTLAND_POST, chaos_rock, chaos_rubble, deko2_centre,
+                            deko2_fan, deko2_rays)
+from thumbs_shade import (WHITE, Rng, cells, clamp, distance, emboss, fill, fpoly_mask,
+                          grow, mask, minus, rect_mask, ellipse_mask, shadow, shrink, thick_line,
                           union)
 
 
@@ -53,86 +58,103 @@ def blob(w, h, cx, cy, rx, ry, rng, corners=9, jag=0.25):
 # --- chaos --------------------------------------------------------------------
 
 def chaos():
-    """A board section strewn with jagged, tumbled rock formations, a few
-    squares of open floor left between them."""
+    """The stamp's cave: a ring of tumbled rock round an open floor with its
+    grid, pillars of rock standing on the floor, rubble by the walls."""
     w, h = 254, 222
-    c = Canvas(w, h, 13)
-    grid(c, 8)
-    rng = Rng(77)
-    # Squares left open (column, row), so the floor and its grid show.
-    clear = {(1, 0), (2, 0), (3, 1), (0, 2), (5, 2), (6, 2), (2, 3), (3, 3), (4, 4), (7, 4),
-             (1, 5), (5, 5), (6, 6), (3, 6), (0, 6), (7, 0)}
-    rocks = []
-    for j in range(7):
-        for i in range(8):
-            if (i, j) in clear:
-                continue
-            for k in range(2):
-                cx = 32 * i + 15 + rng.uniform(-8, 8)
-                cy = 32 * j + 15 + rng.uniform(-8, 8)
-                r = rng.uniform(15, 19) if k == 0 else rng.uniform(9, 12)
-                rocks.append((cx, cy, r * rng.uniform(0.9, 1.2), r))
-    rocks.sort(key=lambda r: r[1] + r[3] * 0.5)
-    for i, (cx, cy, rx, ry) in enumerate(rocks):
-        m = blob(w, h, cx, cy, rx, ry, rng, corners=rng.int(5, 8), jag=0.22)
-        for dx, dy, level in ((5, 5, 9), (3, 3, 7)):
-            for x, y in cells(m):
-                if 0 <= x + dx < w and 0 <= y + dy < h and c.px[y + dy][x + dx] > level:
-                    c.px[y + dy][x + dx] = level
-        emboss(c, m, 8 + (i % 3) - 1, width=max(5, int(ry * 0.8)), gain=18,
-               profile='dome', lo=2, hi=15, scale=0.8)
-        outline_thick(c, m, 1, 3)
-    frame(c, 1, 3)
+    c = Canvas(w, h, 14)
+    grid(c, 9)
+    rock = mask(w, h)
+    for y in range(h):
+        for x in range(w):
+            rock.px[y][x] = 1 if chaos_rock(x, y) else 0
+    shadow(c, rock, steps=((2, 2, 10), (4, 4, 12)))
+    for pts, dark in chaos_rubble(w, h):
+        lump = grow(fpoly_mask(w, h, pts))
+        emboss(c, lump, 7 if dark else 11, width=2, gain=14, profile='dome', lo=3)
+        outline_thick(c, lump, 1, 1)
+    # Big stones packed into the rock, black joints between them; those by
+    # the floor catch the light, the deeper ones lie in the dark.
+    rng = Rng(12)
+    seeds = [(x + rng.uniform(-5, 5), y + rng.uniform(-5, 5))
+             for y in range(-6, h + 7, 15) for x in range(-6 + (y // 15 % 2) * 9, w + 7, 18)]
+    owner = [[min(range(len(seeds)), key=lambda i: (seeds[i][0] - x) ** 2 + (seeds[i][1] - y) ** 2)
+              if rock.px[y][x] else -1 for x in range(w)] for y in range(h)]
+    joints = mask(w, h)
+    for x, y in cells(rock):
+        o = owner[y][x]
+        if any(0 <= x + dx < w and 0 <= y + dy < h and owner[y + dy][x + dx] not in (o, -1)
+               for dx, dy in ((1, 0), (0, 1), (1, 1))):
+            joints.px[y][x] = 1
+    depth = distance(rock, border_inside=True)
+    tone = mask(w, h)
+    for x, y in cells(rock):
+        sx, sy = seeds[owner[y][x]]
+        reach = depth[min(h - 1, max(0, int(sy)))][min(w - 1, max(0, int(sx)))]
+        tone.px[y][x] = (2 if reach < 16 else -1 if reach < 34 else -4) + owner[y][x] % 3 - 1
+    emboss(c, minus(rock, grow(joints)), 9, width=5, gain=16, profile='dome', lo=2, hi=15,
+           texture=tone, border_inside=True)
+    fill(c, grow(joints), 1)
+    fill(c, minus(grow(rock, 2), rock), 1)
     return c
 
 
 # --- outland --------------------------------------------------------------------
 
 def outland():
-    """Open ground inside a broad frame: grass tufts, a few stones and bushes."""
-    w, h = 254, 222
-    c = Canvas(w, h, 13)
+    """The stamp's open ground with its grid, bushes, boulders and grass
+    inside the railed frame with its corner posts. The palette gives this
+    thumbnail the chaos' height, so the piece lies across its middle with
+    the palette's white above and below it, in its own proportions."""
+    w, h = 254, 158
+    c = Canvas(w, h, 14)
+    grid(c, 10, width=3)
     rng = Rng(91)
-    # A trodden path winding across the open ground.
-    path = mask(w, h)
-    pts = [(-10, 150), (50, 140), (110, 110), (160, 118), (210, 84), (270, 70)]
-    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-        path = union(path, thick_line(w, h, x0, y0, x1, y1, 9))
-    fill(c, path, 15)
-    fill(c, band(path, 3), 11)
-    # Grass tufts: bold strokes fanning out of a point.
-    for _ in range(46):
-        x, y = rng.int(20, w - 24), rng.int(22, h - 20)
-        if any(path.px[min(h - 1, max(0, y + dy))][min(w - 1, max(0, x + dx))]
-               for dx in (-6, 0, 6) for dy in (-8, 0, 4)):
+    taken = mask(w, h)
+    bushes, leaves = mask(w, h), mask(w, h)
+    rows = BUSH.strip('\n').splitlines()
+    for bx, by, flip in OUTLAND_BUSHES:
+        for j, row in enumerate(rows):
+            for i, ch in enumerate(reversed(row) if flip else row):
+                if ch != '~':
+                    bushes.set(bx + i, by + j, 1)
+                if ch == '#':
+                    leaves.set(bx + i, by + j, 1)
+    bushes = grow(bushes)
+    boulders = [(grow(fpoly_mask(w, h, pts)), light) for pts, light in OUTLAND_BOULDERS]
+    for m in [bushes] + [m for m, _ in boulders]:
+        taken = union(taken, grow(m, 3))
+    # Grass tufts: short strokes fanning out of a point, on the open ground.
+    placed = 0
+    for _ in range(400):
+        x, y = rng.int(14, w - 16), rng.int(16, h - 12)
+        if placed == 30 or any(taken.px[y + dy][x + dx] for dx in (-6, 0, 6) for dy in (-9, 0, 2)):
             continue
-        for bx, tx, ty in ((-3, -7, -7), (0, 0, -11), (3, 7, -7)):
-            blade = thick_line(w, h, x + bx, y, x + tx, y + ty, 1.4)
-            fill(c, blade, 5)
-    # Bushes: round, lit clumps.
-    for cx, cy, r in ((60, 60, 16), (196, 160, 18), (120, 180, 12), (210, 40, 11)):
-        m = blob(w, h, cx, cy, r, r * 0.85, rng, corners=11, jag=0.15)
-        for x, y in cells(m):
-            if y + 5 < h and x + 5 < w and c.px[y + 5][x + 5] > 9:
-                c.px[y + 5][x + 5] = 9
-        emboss(c, m, 7, width=int(r * 0.8), gain=14, profile='dome', lo=2, hi=13)
-        outline_thick(c, m, 1, 3)
-    # Stones.
-    for cx, cy, r in ((150, 60, 8), (90, 150, 7), (34, 120, 6), (230, 120, 7), (170, 200, 6)):
-        m = blob(w, h, cx, cy, r, r * 0.8, rng, corners=7, jag=0.2)
-        for x, y in cells(m):
-            if y + 3 < h and x + 3 < w and c.px[y + 3][x + 3] > 9:
-                c.px[y + 3][x + 3] = 9
-        emboss(c, m, 10, width=4, gain=14, profile='dome', lo=3, hi=15)
+        for bx, tx, ty in ((-2, -5, -5), (0, 0, -8), (2, 5, -5)):
+            fill(c, thick_line(w, h, x + bx, y, x + tx, y + ty, 1.0), 8)
+        taken = union(taken, rect_mask(w, h, x - 12, y - 14, x + 12, y + 6))
+        placed += 1
+    # Bushes: leafy clumps, the leaves parted by dark lines.
+    shadow(c, bushes, steps=((2, 2, 11), (3, 3, 12)))
+    emboss(c, bushes, 10, width=5, gain=14, profile='dome', lo=4, hi=15)
+    fill(c, leaves, 3)
+    outline_thick(c, bushes, 1, 2)
+    for m, light in boulders:
+        shadow(c, m, steps=((1, 1, 11), (2, 2, 12)))
+        emboss(c, m, 12 if light else 8, width=3, gain=14, profile='dome', lo=3)
         outline_thick(c, m, 1, 2)
-    # The frame: a broad bevelled border.
-    outer = rect_mask(w, h, 0, 0, w - 1, h - 1)
-    inner = rect_mask(w, h, 12, 12, w - 13, h - 13)
-    border = minus(outer, inner)
-    emboss(c, border, 9, width=5, gain=14, border_inside=False)
-    outline_thick(c, outer, 1, 2)
-    fill(c, band(grow(inner, 2), 3), 1)
-    return c
+    # The rail: black outside, grey inside, and a black post in each corner.
+    frame(c, 1, 4)
+    fill(c, band(rect_mask(w, h, 4, 4, w - 5, h - 5), 2), 8)
+    # Posts half as big again as the stamp's, so they stay when shrunk.
+    post = OUTLAND_POST * 3 // 2
+    for x0, y0 in ((0, 0), (w - post, 0), (0, h - post), (w - post, h - post)):
+        fill(c, rect_mask(w, h, x0, y0, x0 + post - 1, y0 + post - 1), 1)
+        emboss(c, rect_mask(w, h, x0 + 3, y0 + 3, x0 + post - 4, y0 + post - 4), 9, width=2, gain=12)
+    framed = Canvas(w, 222, WHITE)
+    top = (framed.height - h) // 2
+    for y in range(h):
+        framed.px[top + y] = c.px[y][:]
+    return framed
 
 
 # --- ravine ---------------------------------------------------------------------
@@ -242,45 +264,46 @@ def carpet():
 
 
 def deko2():
-    """A floor of mosaic: a large rosette in a ring inside a border."""
+    """The stamp's mosaic rose: eight rays lit on one side, a ring of
+    alternating stones round them, fans of small stones in the corners and
+    the grid across the floor."""
     w = h = 126
     c = Canvas(w, h, 14)
-    outer = rect_mask(w, h, 0, 0, w - 1, h - 1)
-    inner = rect_mask(w, h, 8, 8, w - 9, h - 9)
-    emboss(c, minus(outer, inner), 8, width=4, gain=12)
-    # Chequered border tiles.
+    grid(c, 10, width=3)
+    inner, outer = DEKO2_RING
+    # The corner fans: square stones in rows, ground showing between them.
     for y in range(h):
         for x in range(w):
-            if not inner.px[y][x] and ((x // 8) + (y // 8)) % 2 == 0 and 2 < x < w - 3 and 2 < y < h - 3:
-                c.px[y][x] = clamp(c.px[y][x] - 4)
-    grid(c, 9, width=3, within=inner)
-    ring = minus(ellipse_mask(w, h, 14, 14, 111, 111), ellipse_mask(w, h, 24, 24, 101, 101))
-    emboss(c, ring, 7, width=4, gain=13, profile='dome')
-    outline_thick(c, ring, 1, 2)
-    disc = ellipse_mask(w, h, 24, 24, 101, 101)
-    fill(c, minus(disc, grow(mask(w, h))), 13)
-    # An eight-petalled rosette.
-    cx = cy = 62.5
-    petals = mask(w, h)
-    for k in range(8):
-        a = k * math.pi / 4
-        tip = (cx + 34 * math.cos(a), cy + 34 * math.sin(a))
-        l = (cx + 12 * math.cos(a - 0.55), cy + 12 * math.sin(a - 0.55))
-        r = (cx + 12 * math.cos(a + 0.55), cy + 12 * math.sin(a + 0.55))
-        petals = union(petals, fpoly_mask(w, h, [(cx, cy), l, tip, r]))
-    for x, y in cells(petals):
-        # Each petal has a lit and a shaded half.
-        a = math.atan2(y - cy, x - cx)
-        k = round(a / (math.pi / 4))
-        side = a - k * math.pi / 4
-        normal = k * math.pi / 4 + (math.pi / 2 if side > 0 else -math.pi / 2)
-        light = -(math.cos(normal) + math.sin(normal)) * 0.7071
-        c.px[y][x] = clamp(rnd(7 + 4 * light))
-    outline_thick(c, petals, 1, 2)
-    hub = ellipse_mask(w, h, 55, 55, 70, 70)
-    emboss(c, hub, 11, width=3, gain=12, profile='dome')
+            cr = deko2_fan(x, y, w, h)
+            if cr < DEKO2_FAN and x % 6 < 4 and y % 6 < 4:
+                c.px[y][x] = 5 if cr < DEKO2_FAN_DARK else 9
+    disc = ellipse_mask(w, h, 1, 1, w - 2, h - 2)
+    fill(c, disc, 15)
+    grid(c, 12, width=3, within=disc)
+    # The ring: dark and light stones by turns.
+    ring = minus(ellipse_mask(w, h, 62 - outer, 62 - outer, 63 + outer, 63 + outer),
+                 ellipse_mask(w, h, 62 - inner, 62 - inner, 63 + inner, 63 + inner))
+    for x, y in cells(ring):
+        a = math.atan2(y - DEKO2_MID, x - DEKO2_MID)
+        turn = (a + math.pi) / (2 * math.pi) * 24
+        c.px[y][x] = 15 if turn % 1 < 0.16 else 6 if int(turn) % 2 else 11
+    fill(c, band(disc, 2), 1)
+    fill(c, band(ellipse_mask(w, h, 62 - inner, 62 - inner, 63 + inner, 63 + inner), 2), 1)
+    # The rose.
+    centre = deko2_centre()
+    for tip, left, right, long_ray in deko2_rays():
+        halves = [fpoly_mask(w, h, [tip, left, centre]), fpoly_mask(w, h, [tip, right, centre])]
+        fill(c, halves[0], 15 if long_ray else 11)
+        fill(c, halves[1], 8)
+        ray = union(*halves)
+        fill(c, minus(grow(ray), shrink(ray)), 1)
+        fill(c, thick_line(w, h, *centre, *tip, 0.6), 1)
+    hub = ellipse_mask(w, h, 53, 53, 72, 72)
+    fill(c, hub, 15)
     outline_thick(c, hub, 1, 2)
-    frame(c, 1, 2)
+    core = ellipse_mask(w, h, 58, 58, 67, 67)
+    emboss(c, core, 8, width=2, gain=10, profile='dome')
+    outline_thick(c, core, 1, 2)
     return c
 
 
