@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with tests and runs them all: once as
-# built for use, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# built for use, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and last checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup/packages.sh
@@ -18,3 +19,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_WERROR
       -DTORVANEL_SANITIZE=ON -DTORVANEL_GUI=OFF > /dev/null
 cmake --build build/sanitize
 ctest --test-dir build/sanitize --output-on-failure -j2
+
+# The Debian package, made in a Release build folder of its own and checked
+# unpacked; nothing is installed.
+packaging/test_package.sh

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "AboutWindow.h"
+#include "CommandLine.h"
 #include "ErrorReporter.h"
 #include "GermanTexts.h"
 #include "MainFrame.h"
@@ -33,11 +34,17 @@ EditorProgram::~EditorProgram() = default;
 
 int runEditor(int argc, char* argv[])
 {
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
+    // Read once Qt has taken its own options (-platform, -style ...) off it.
+    const CommandLine command = readCommandLine(QApplication::arguments());
+    if (command.request == CommandLine::Request::Refuse)
+        return refuseCommandLine(command);
     EditorProgram program(app);
     // Files named on the command line (as the desktop passes them) open as
     // "Öffnen..." opens them, each in a window of its own.
-    program.frame().openMapFiles(QApplication::arguments().mid(1));
+    program.frame().openMapFiles(command.files);
     return QApplication::exec();
 }
 

@@ -22,8 +22,8 @@ private:
     std::unique_ptr<MainFrame> frame_;
 };
 
-// Starts the editor and runs the event loop until the frame closes. Returns
-// the program's exit code.
+// Starts the editor and runs the event loop until the frame closes, or
+// answers the command line on the terminal. Returns the program's exit code.
 int runEditor(int argc, char* argv[]);
 
 }  // namespace torvanel

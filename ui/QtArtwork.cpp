@@ -72,7 +72,8 @@ QIcon applicationIcon()
 {
     QIcon icon;
     for (const char* path :
-         {"icon/MAINICON.ico", "icon/mainicon-32.png", "icon/mainicon-48.png", "icon/mainicon-256.png"}) {
+         {"icon/MAINICON.ico", "icon/mainicon-24.png", "icon/mainicon-32.png", "icon/mainicon-48.png",
+          "icon/mainicon-64.png", "icon/mainicon-128.png", "icon/mainicon-256.png"}) {
         const QImage image = builtInImage(path);
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));

@@ -223,8 +223,8 @@ TEST(WindowArtwork, IconIsSixteenPixelsInTheStandardColours)
     const std::size_t mask = image + 40 + 64 + 16 * 8;
     for (std::size_t i = mask; i < mask + 16 * 4; ++i)
         ASSERT_EQ(b[i], 0) << "mask byte " << i - mask;
-    for (const auto& [name, size] :
-         {std::pair{"icon/mainicon-32.png", 32}, {"icon/mainicon-48.png", 48}, {"icon/mainicon-256.png", 256}}) {
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const std::string name = "icon/mainicon-" + std::to_string(size) + ".png";
         const auto png = artwork::file(name);
         ASSERT_TRUE(png) << name;
         EXPECT_EQ((*png)[1], 'P');

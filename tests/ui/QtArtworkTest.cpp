@@ -47,13 +47,13 @@ TEST(QtArtwork, GlyphsAreMaskedAndGreyWhenDisabled)
     }
 }
 
-TEST(QtArtwork, ApplicationIconComesInFourSizes)
+TEST(QtArtwork, ApplicationIconComesInEveryIconThemeSize)
 {
     QList<int> sizes;
     for (const QSize& s : applicationIcon().availableSizes())
         sizes.append(s.width());
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (QList<int>{16, 32, 48, 256}));
+    EXPECT_EQ(sizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
 }  // namespace

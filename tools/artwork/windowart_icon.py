@@ -1,6 +1,7 @@
 """The program icon: black ground, the short name TV in yellow over EDIT in
-red. The 16 x 16 image goes into the .ico; the larger ones are drawn anew
-at their own size (not scaled up) and written as PNG."""
+red. The 16 x 16 image goes into the .ico, and as PNG beside the larger
+ones, which are drawn anew at their own size (not scaled up). The PNGs give
+the desktop its icon theme sizes, 16 to 256."""
 
 import struct
 import zlib
@@ -145,7 +146,9 @@ def png(rows):
 
 
 def files():
-    out = {'icon/MAINICON.ico': ico_file(icon16())}
-    for size in (32, 48, 256):
+    rows16 = icon16()
+    out = {'icon/MAINICON.ico': ico_file(rows16),
+           'icon/mainicon-16.png': png([[VGA16[i] for i in row] for row in rows16])}
+    for size in (24, 32, 48, 64, 128, 256):
         out[f'icon/mainicon-{size}.png'] = png(icon_rgb(size, 4 if size < 256 else 3))
     return out

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Makes the Debian package and checks it unpacked into a folder of its own,
+# installing nothing on this machine: the files it brings, its control data,
+# the unpacked program, and the desktop entry, metainfo and manual page
+# through their validators.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./package.sh -DTORVANEL_WERROR=ON > /dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
+deb=build/package/torvanel-edit_${version}_$(dpkg --print-architecture).deb
+[ -n "$version" ] && [ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+has_line() {  # file, exact line
+    grep -qxF -- "$2" "$1" || fail "$(basename "$1") lacks the line: $2"
+}
+
+# Control data.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is $version"
+[ "$(field Section)" = graphics ] || fail "Section is '$(field Section)'"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer line '$(field Maintainer)'"
+description=$(field Description)
+[ "$(wc -l <<< "$description")" -gt 2 ] || fail "no long description: $description"
+depends=$(field Depends)
+# The libraries the binary links, read from it, and Qt's German texts.
+for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'qt6-translations-l10n'; do
+    [[ "$depends" == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
+done
+
+# The program.
+program=$root/usr/bin/torvanel-edit
+[ -x "$program" ] || fail "no /usr/bin/torvanel-edit"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$program" --version) \
+    || fail "--version ended with $?"
+[ "$answer" = "Torvanel-Edit $version" ] || fail "--version says '$answer'"
+
+# The desktop entry.
+desktop=$root/usr/share/applications/torvanel-edit.desktop
+if [ -f "$desktop" ]; then
+    for line in 'Exec=torvanel-edit %F' 'Icon=torvanel-edit' 'MimeType=image/bmp;' \
+                'Categories=Graphics;2DGraphics;RasterGraphics;' 'Name=Torvanel-Edit'; do
+        has_line "$desktop" "$line"
+    done
+    grep -q '^Name\[de\]=.' "$desktop" || fail "desktop entry has no German name"
+    grep -q '^Comment\[de\]=.' "$desktop" || fail "desktop entry has no German comment"
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+else
+    fail "no desktop entry"
+fi
+
+# The icons, each as large as its folder says.
+for size in 16 24 32 48 64 128 256; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/torvanel-edit.png
+    [[ "$(file -b "$icon" 2>&1)" == "PNG image data, $size x $size,"* ]] || fail "icon $size: $(file -b "$icon" 2>&1)"
+done
+
+# The metainfo: summaries and descriptions in both languages, the desktop id,
+# and the installed tree it describes.
+metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
+if [ "$(wc -w <<< "$metainfo")" -eq 1 ]; then
+    for pattern in '<summary>' '<summary xml:lang="de">' '<p>' '<p xml:lang="de">' \
+                   '<launchable type="desktop-id">torvanel-edit.desktop</launchable>'; do
+        grep -qF -- "$pattern" "$metainfo" || fail "metainfo lacks $pattern"
+    done
+    appstreamcli validate --no-net "$metainfo" > /dev/null || fail "appstreamcli validate"
+    appstreamcli validate-tree --no-net "$root" > /dev/null || fail "appstreamcli validate-tree"
+else
+    fail "not one metainfo file: $metainfo"
+fi
+
+# The manual page: gzipped, free of formatter warnings, naming the options.
+manual=$root/usr/share/man/man1/torvanel-edit.1.gz
+if gzip -t "$manual" 2>/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 > /dev/null)
+    [ -z "$warnings" ] || fail "manual page: $warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$manual" 2> /dev/null)
+    for word in '--help' '--version' "Torvanel-Edit $version"; do
+        [[ "$text" == *"$word"* ]] || fail "manual page does not mention $word"
+    done
+else
+    fail "no gzipped manual page"
+fi
+
+if [ "$failures" -gt 0 ]; then
+    echo "package test: $failures failure(s) in $deb" >&2
+    exit 1
+fi
+echo "package test: $deb passed"
