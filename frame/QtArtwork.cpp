@@ -37,8 +37,8 @@ QImage toQImage(const Picture& picture, bool seeThrough)
 {
     const Bitmap& b = picture.content();
     QImage image(b.width, b.height, QImage::Format_ARGB32);
-    if (b.empty())
-        return image;
+    if (b.empty() || image.isNull())
+        return image;  // nothing to show, or wider than a Qt image can be
     std::optional<Rgb> key;
     if (seeThrough && picture.Transparent)
         key = picture.TransparentMode == TransparencyKind::tmFixed ? picture.TransparentColor

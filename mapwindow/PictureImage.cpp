@@ -21,6 +21,8 @@ QList<QRgb> colourTableOf(const Bitmap& b)
 QImage convertedImage(const Bitmap& b, QRect area)
 {
     QImage image(area.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;  // wider than a Qt image can be: shown as no picture
     const PixelCodec codec(b);
     for (int y = 0; y < area.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
