@@ -3,8 +3,10 @@
 #include "EditorError.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <istream>
+#include <new>
 
 namespace torvanel {
 
@@ -16,23 +18,32 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kCompressionNone = 0;
 constexpr std::uint32_t kCompressionBitFields = 3;
 
-// Where the decoder takes a file's bytes from, in order. It asks for exactly
-// what the headers announce, so a source never has to hold more than that.
+// Where the decoder takes a file's bytes from, in order. It keeps only what
+// the picture uses: the rest of an overlong header or colour table is passed
+// over, so memory stays bounded by the picture whatever the headers announce.
 class Source {
 public:
     virtual ~Source() = default;
 
-    // Up to n further bytes, fewer only where the file ends. The bytes stay
-    // valid until the next call.
-    virtual std::span<const std::uint8_t> upTo(std::size_t n) = 0;
+    // Copies up to n further bytes to `to`, fewer only where the file ends;
+    // gives how many it copied.
+    virtual std::size_t read(std::uint8_t* to, std::size_t n) = 0;
 
-    // Exactly n further bytes, or the stream error when the file ends first.
-    std::span<const std::uint8_t> take(std::size_t n)
+    // Passes over n further bytes, or throws the stream error when the file
+    // ends first.
+    virtual void skip(std::uint64_t n) = 0;
+
+    // Fills the picture's rows, top row first, from the next `fileBytes`
+    // bytes of the file (its rows in file order); rows or bytes the file
+    // lacks are zero.
+    virtual void readRows(Bitmap& b, std::size_t fileBytes) = 0;
+
+    // Exactly n further bytes into `to`, or the stream error when the file
+    // ends first.
+    void take(std::uint8_t* to, std::size_t n)
     {
-        const auto s = upTo(n);
-        if (s.size() < n)
+        if (read(to, n) < n)
             throw EditorError::streamRead();
-        return s;
     }
 };
 
@@ -40,14 +51,47 @@ class MemorySource final : public Source {
 public:
     explicit MemorySource(std::span<const std::uint8_t> data) : data_(data) {}
 
-    std::span<const std::uint8_t> upTo(std::size_t n) override
+    std::size_t read(std::uint8_t* to, std::size_t n) override
+    {
+        const auto s = next(n);
+        std::copy(s.begin(), s.end(), to);
+        return s.size();
+    }
+
+    void skip(std::uint64_t n) override
+    {
+        if (n > data_.size() - pos_)
+            throw EditorError::streamRead();
+        pos_ += static_cast<std::size_t>(n);
+    }
+
+    void readRows(Bitmap& b, std::size_t fileBytes) override
+    {
+        const auto fromFile = next(fileBytes);
+        const std::size_t available = fromFile.size();
+        const std::uint8_t* data = fromFile.data();
+        // Rows are appended top row first straight from the file, so that
+        // every byte of the buffer is written once rather than zeroed and then
+        // copied.
+        b.pixels.reserve(b.stride * static_cast<std::size_t>(b.height));
+        for (std::size_t y = 0; y < static_cast<std::size_t>(b.height); ++y) {
+            const std::size_t fileRow = b.bottomUp ? static_cast<std::size_t>(b.height) - 1 - y : y;
+            const std::size_t from = fileRow * b.stride;
+            const std::size_t held = from < available ? std::min(b.stride, available - from) : 0;
+            if (held != 0)
+                b.pixels.insert(b.pixels.end(), data + from, data + from + held);
+            b.pixels.resize(b.pixels.size() + (b.stride - held));  // bytes the file lacks are zero
+        }
+    }
+
+private:
+    std::span<const std::uint8_t> next(std::size_t n)
     {
         const auto s = data_.subspan(pos_, std::min(n, data_.size() - pos_));
         pos_ += s.size();
         return s;
     }
 
-private:
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
 };
@@ -56,28 +100,62 @@ class StreamSource final : public Source {
 public:
     explicit StreamSource(std::istream& in) : in_(in) {}
 
-    std::span<const std::uint8_t> upTo(std::size_t n) override
+    std::size_t read(std::uint8_t* to, std::size_t n) override
     {
-        // The buffer grows a chunk at a time as the bytes arrive, so that a
-        // count announced by a header costs memory only as far as the file
-        // really holds it.
-        constexpr std::size_t kFirstChunk = 64 << 10;
-        buffer_.clear();
-        while (buffer_.size() < n && in_.good()) {
-            const std::size_t have = buffer_.size();
-            const std::size_t want = std::min(n - have, std::max(have, kFirstChunk));
-            buffer_.resize(have + want);
-            in_.read(reinterpret_cast<char*>(buffer_.data() + have), static_cast<std::streamsize>(want));
-            buffer_.resize(have + static_cast<std::size_t>(in_.gcount()));
-        }
+        in_.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(n));
         if (in_.bad())
             throw EditorError::streamRead();
-        return buffer_;
+        return static_cast<std::size_t>(in_.gcount());
+    }
+
+    void skip(std::uint64_t n) override
+    {
+        if (n == 0 || seekOver(n))
+            return;
+        // A pipe or another source that cannot seek: read and drop.
+        in_.ignore(static_cast<std::streamsize>(n));
+        if (in_.bad() || static_cast<std::uint64_t>(in_.gcount()) < n)
+            throw EditorError::streamRead();
+    }
+
+    void readRows(Bitmap& b, std::size_t fileBytes) override
+    {
+        // Straight into the picture's buffer in file order, then turned the
+        // right way up in place: no second buffer of the picture's size.
+        b.pixels.resize(b.stride * static_cast<std::size_t>(b.height));
+        read(b.pixels.data(), fileBytes);
+        if (b.bottomUp)
+            for (int top = 0, bottom = b.height - 1; top < bottom; ++top, --bottom)
+                std::swap_ranges(b.row(top), b.row(top) + b.stride, b.row(bottom));
     }
 
 private:
+    // Moves n bytes on where the source can seek, after making sure that the
+    // file holds them: a file system lets a seek go past the end. False when
+    // the source cannot seek, with nothing read.
+    bool seekOver(std::uint64_t n)
+    {
+        const std::streamoff here = in_.tellg();
+        if (here < 0)
+            return false;
+        in_.seekg(0, std::ios::end);
+        const std::streamoff end = in_.tellg();
+        if (end < 0) {  // it tells where it is but cannot find its end: go back, read and drop
+            in_.clear();
+            in_.seekg(here);
+            if (!in_)
+                throw EditorError::streamRead();
+            return false;
+        }
+        if (end < here || static_cast<std::uint64_t>(end - here) < n)
+            throw EditorError::streamRead();
+        in_.seekg(here + static_cast<std::streamoff>(n));
+        if (!in_)
+            throw EditorError::streamRead();
+        return true;
+    }
+
     std::istream& in_;
-    std::vector<std::uint8_t> buffer_;
 };
 
 std::uint16_t u16(std::span<const std::uint8_t> s, std::size_t at)
@@ -94,6 +172,11 @@ std::uint32_t u32(std::span<const std::uint8_t> s, std::size_t at)
 std::int32_t s32(std::span<const std::uint8_t> s, std::size_t at) { return static_cast<std::int32_t>(u32(s, at)); }
 
 bool supportedDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; }
+
+// Most colour-table entries a picture of that depth keeps, read or written
+// alike: 2^bits for an indexed picture, whose pixels can index no more, and
+// a bounded colour list for more bits.
+std::size_t colourLimit(int bits) { return bits <= 8 ? std::size_t{1} << bits : kMaxColourList; }
 
 // Bits of a row beyond the last pixel are not part of the picture; zero them
 // so that a picture always writes back with clean padding.
@@ -132,20 +215,29 @@ private:
 
 Bitmap decode(Source& in)
 {
-    const auto fileHeader = in.upTo(kFileHeaderSize);
-    if (fileHeader.empty())
+    std::array<std::uint8_t, kFileHeaderSize> fileHeader{};
+    const std::size_t got = in.read(fileHeader.data(), fileHeader.size());
+    if (got == 0)
         return Bitmap{};
-    if (fileHeader.size() < kFileHeaderSize)
+    if (got < kFileHeaderSize)
         throw EditorError::streamRead();
     if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
         throw EditorError::invalidBitmap();
     // The rest of the file header, the pixel offset included, is not used:
     // the colour table follows the info header and the pixels follow the table.
 
-    const std::uint32_t headerSize = u32(in.take(4), 0);
+    std::array<std::uint8_t, 4> sizeField{};
+    in.take(sizeField.data(), sizeField.size());
+    const std::uint32_t headerSize = u32(sizeField, 0);
     if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize)
         throw EditorError::invalidBitmap();
-    const auto header = in.take(headerSize - 4);  // without the size field itself
+    // Kept: the fields of the 40-byte form and the masks that a longer header
+    // carries right after them (without the size field itself). The rest of a
+    // longer header is passed over, though the file must still hold it.
+    std::array<std::uint8_t, kInfoHeaderSize - 4 + 12> header{};
+    const std::size_t keptHeader = std::min<std::size_t>(headerSize - 4, header.size());
+    in.take(header.data(), keptHeader);
+    in.skip(headerSize - 4 - keptHeader);
 
     Bitmap b;
     std::int64_t width, height;
@@ -178,11 +270,11 @@ Bitmap decode(Source& in)
         if (b.bitsPerPixel != 16 && b.bitsPerPixel != 32)
             throw EditorError::invalidBitmap();
         b.bitFields = true;
-        std::span<const std::uint8_t> maskBytes;
+        std::array<std::uint8_t, 12> maskBytes{};
         if (headerSize == kInfoHeaderSize)
-            maskBytes = in.take(12);  // the header's bytes are not used after this
+            in.take(maskBytes.data(), maskBytes.size());
         else if (headerSize >= kInfoHeaderSize + 12)
-            maskBytes = header.subspan(kInfoHeaderSize - 4, 12);
+            std::copy_n(header.begin() + (kInfoHeaderSize - 4), maskBytes.size(), maskBytes.begin());
         else
             throw EditorError::invalidBitmap();
         for (std::size_t i = 0; i < 3; ++i)
@@ -191,43 +283,50 @@ Bitmap decode(Source& in)
         throw EditorError::invalidBitmap();  // run-length and embedded formats
     }
 
+    // The one limit on size is the pixel buffer's: a 1-bit row may be far
+    // wider than a 32-bit one.
     b.bottomUp = height > 0;
     const std::int64_t rows = height > 0 ? height : -height;
     b.stride = Bitmap::strideFor(width, b.bitsPerPixel);
     const std::uint64_t pixelBytes = static_cast<std::uint64_t>(b.stride) * static_cast<std::uint64_t>(rows);
-    if (pixelBytes > kMaxPixelBytes || width > INT32_MAX / 32)
+    if (pixelBytes > kMaxPixelBytes)
         throw EditorError::invalidBitmap();
     b.width = static_cast<std::int32_t>(width);
     b.height = static_cast<std::int32_t>(rows);
 
-    const std::uint64_t tableEntries = coloursUsed != 0 ? coloursUsed
-        : b.bitsPerPixel <= 8                           ? (1u << b.bitsPerPixel)
-                                                        : 0;
+    const std::uint64_t tableEntries = coloursUsed != 0 ? coloursUsed : b.indexed() ? (1u << b.bitsPerPixel) : 0;
+    // The rest of a longer table is passed over, though the file must still
+    // hold it before the pixels.
+    const std::size_t keptEntries
+        = static_cast<std::size_t>(std::min<std::uint64_t>(tableEntries, colourLimit(b.bitsPerPixel)));
     const std::size_t entrySize = b.coreHeader ? 3 : 4;
-    const auto table = in.take(static_cast<std::size_t>(tableEntries) * entrySize);
-    b.colourTable.resize(static_cast<std::size_t>(tableEntries));
-    for (std::size_t i = 0; i < b.colourTable.size(); ++i)
+    std::vector<std::uint8_t> table(keptEntries * entrySize);
+    in.take(table.data(), table.size());
+    in.skip((tableEntries - keptEntries) * entrySize);
+    b.colourTable.resize(keptEntries);
+    for (std::size_t i = 0; i < keptEntries; ++i)
         b.colourTable[i] = {table[i * entrySize + 2], table[i * entrySize + 1], table[i * entrySize]};
 
     // Pixels are read up to the smallest of what the header announces, what
     // the file holds and what the picture needs; the rest stays zero.
     const std::uint64_t announced = imageSize != 0 ? imageSize : pixelBytes;
-    const auto fromFile = in.upTo(static_cast<std::size_t>(std::min(announced, pixelBytes)));
-    const std::size_t available = fromFile.size();
-    const std::uint8_t* data = fromFile.data();
-    // Rows are appended top row first straight from the file, so that every
-    // byte of the buffer is written once rather than zeroed and then copied.
-    b.pixels.reserve(static_cast<std::size_t>(pixelBytes));
-    for (std::size_t y = 0; y < static_cast<std::size_t>(b.height); ++y) {
-        const std::size_t fileRow = b.bottomUp ? static_cast<std::size_t>(b.height) - 1 - y : y;
-        const std::size_t from = fileRow * b.stride;
-        const std::size_t held = from < available ? std::min(b.stride, available - from) : 0;
-        if (held != 0)
-            b.pixels.insert(b.pixels.end(), data + from, data + from + held);
-        b.pixels.resize(b.pixels.size() + (b.stride - held));  // bytes the file lacks are zero
-    }
+    in.readRows(b, static_cast<std::size_t>(std::min(announced, pixelBytes)));
     clearRowPadding(b);
     return b;
+}
+
+// Nothing but the program's own errors leaves the reader: a picture too large
+// for the memory left is as unreadable as a broken one, and the exception of
+// a stream set to throw on its faults is taken for the stream error.
+Bitmap decodeGuarded(Source& in)
+{
+    try {
+        return decode(in);
+    } catch (const std::bad_alloc&) {
+        throw EditorError::invalidBitmap();
+    } catch (const std::ios_base::failure&) {
+        throw EditorError::streamRead();
+    }
 }
 
 }  // namespace
@@ -235,13 +334,13 @@ Bitmap decode(Source& in)
 Bitmap decodeBmp(std::span<const std::uint8_t> file)
 {
     MemorySource in(file);
-    return decode(in);
+    return decodeGuarded(in);
 }
 
 Bitmap readBmp(std::istream& file)
 {
     StreamSource in(file);
-    return decode(in);
+    return decodeGuarded(in);
 }
 
 std::vector<std::uint8_t> encodeBmp(const Bitmap& b)
@@ -251,11 +350,10 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& b)
     const bool writeMasks = b.bitFields && !b.coreHeader;
     const std::size_t headerSize = b.coreHeader ? kCoreHeaderSize : kInfoHeaderSize;
     const std::size_t entrySize = b.coreHeader ? 3 : 4;
-    // A file may list more colours than its pixels can index (they are read,
-    // as they lie before the pixels); what we write keeps the 2^bits that a
-    // bitmap of that depth may have, so that other programs read it.
-    const std::size_t tableEntries
-        = b.indexed() ? std::min(b.colourTable.size(), std::size_t{1} << b.bitsPerPixel) : b.colourTable.size();
+    // A picture made in memory may carry a longer table than a read one
+    // does; it is written with what a read would keep, so that it reads back
+    // the same and other programs read it.
+    const std::size_t tableEntries = std::min(b.colourTable.size(), colourLimit(b.bitsPerPixel));
     const std::size_t offset = kFileHeaderSize + headerSize + (writeMasks ? 12 : 0) + entrySize * tableEntries;
     const std::size_t imageSize = b.stride * static_cast<std::size_t>(b.height);
 

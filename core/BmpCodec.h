@@ -13,12 +13,20 @@ namespace torvanel {
 // invalid bitmap rather than exhausting memory.
 inline constexpr std::uint64_t kMaxPixelBytes = 512ull << 20;
 
+// Most entries of the colour list that a picture of more than 8 bits keeps
+// from its file: the list only suggests a palette for displays of 256
+// colours, and entries beyond that are passed over unread.
+inline constexpr std::size_t kMaxColourList = 256;
+
 // Decodes a Windows bitmap file. Zero bytes give an empty picture; anything
 // unreadable throws EditorError ("Stream-Read-Fehler" or "Bitmap ist ungültig").
 Bitmap decodeBmp(std::span<const std::uint8_t> file);
 
-// The same, reading from a stream only what the headers ask for (the headers,
-// the colour table, at most the picture's pixels), never the rest of it.
+// The same, reading from a stream only as far as the headers ask (the headers,
+// the colour table, at most the picture's pixels), never the rest of it. What
+// the picture cannot use, the rest of a long header or colour table, is
+// passed over by seeking where the stream can, by reading and dropping where
+// it cannot.
 Bitmap readBmp(std::istream& file);
 
 // Encodes a picture as a Windows bitmap file; an empty picture gives zero bytes.

@@ -10,8 +10,8 @@ namespace {
 template <typename Shown> QImage imageOf(const Bitmap& b, QRect part, QImage::Format format, Shown shown)
 {
     QImage image(part.size(), format);
-    if (part.isEmpty())
-        return image;
+    if (part.isEmpty() || image.isNull())
+        return image;  // nothing to show, or wider than a Qt image can be
     const PixelCodec codec(b);
     // Indexed pictures, all of the built-in art, go through their table once.
     std::array<QRgb, 256> lookup{};

@@ -21,31 +21,70 @@ Rgb colourAt(const Bitmap& b, int x, int y)
     return codec.colourOf(codec.native(b, x, y));
 }
 
-// Reading from memory and reading from a stream follow the same rules.
-Bitmap decodeBoth(const std::vector<std::uint8_t>& file)
+// A stream that cannot seek, as a pipe is, serving a file and then either
+// its end or endless further bytes; it counts how many bytes the reader took.
+class OneWay : public std::streambuf {
+public:
+    enum class After { end, endlessBytes };
+    OneWay(std::vector<std::uint8_t> file, After after) : file_(std::move(file)), after_(after) {}
+    std::size_t taken() const { return served_ - static_cast<std::size_t>(egptr() - gptr()); }
+
+private:
+    int_type underflow() override
+    {
+        const std::size_t fromFile = served_ < file_.size() ? std::min(chunk_.size(), file_.size() - served_) : 0;
+        if (fromFile == 0 && after_ == After::end)
+            return traits_type::eof();
+        std::fill(chunk_.begin(), chunk_.end(), 'X');
+        std::copy_n(file_.begin() + static_cast<std::ptrdiff_t>(served_), fromFile, chunk_.begin());
+        const std::size_t n = fromFile ? fromFile : chunk_.size();
+        served_ += n;
+        setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+    std::vector<std::uint8_t> file_;
+    After after_;
+    std::array<char, 4096> chunk_{};
+    std::size_t served_ = 0;
+};
+
+// Reading from memory, from a stream that can seek and from one that cannot
+// follow the same rules.
+Bitmap decodeAll(const std::vector<std::uint8_t>& file)
 {
     Bitmap fromMemory = decodeBmp(file);
-    std::istringstream stream(std::string(file.begin(), file.end()));
-    const Bitmap fromStream = readBmp(stream);
-    EXPECT_EQ(fromStream.colourTable, fromMemory.colourTable);
-    EXPECT_EQ(fromStream.pixels, fromMemory.pixels);
-    EXPECT_EQ(encodeBmp(fromStream), encodeBmp(fromMemory));
+    std::istringstream seekable(std::string(file.begin(), file.end()));
+    OneWay pipe(file, OneWay::After::end);
+    std::istream oneWay(&pipe);
+    for (std::istream* stream : {static_cast<std::istream*>(&seekable), &oneWay}) {
+        const Bitmap fromStream = readBmp(*stream);
+        EXPECT_EQ(fromStream.colourTable, fromMemory.colourTable);
+        EXPECT_EQ(fromStream.pixels, fromMemory.pixels);
+        EXPECT_EQ(encodeBmp(fromStream), encodeBmp(fromMemory));
+    }
     return fromMemory;
+}
+
+// The text of the program's error that `read` throws, or "read".
+template <typename Read> std::string messageOf(Read read)
+{
+    try {
+        read();
+        return "read";
+    } catch (const EditorError& e) {
+        return e.what();
+    }
 }
 
 std::string errorOf(const std::vector<std::uint8_t>& file)
 {
-    auto messageOf = [](auto read) -> std::string {
-        try {
-            read();
-            return "read";
-        } catch (const EditorError& e) {
-            return e.what();
-        }
-    };
     const std::string fromMemory = messageOf([&] { decodeBmp(file); });
-    std::istringstream stream(std::string(file.begin(), file.end()));
-    EXPECT_EQ(messageOf([&] { readBmp(stream); }), fromMemory) << "read from a stream";
+    std::istringstream seekable(std::string(file.begin(), file.end()));
+    EXPECT_EQ(messageOf([&] { readBmp(seekable); }), fromMemory) << "read from a stream";
+    OneWay pipe(file, OneWay::After::end);
+    std::istream oneWay(&pipe);
+    EXPECT_EQ(messageOf([&] { readBmp(oneWay); }), fromMemory) << "read from a stream that cannot seek";
     return fromMemory;
 }
 
@@ -135,7 +174,7 @@ TEST(BmpCodec, RoundTripIsByteForByte)
                  {"core 4 bits", core4}};
     for (const auto& c : cases) {
         const auto bytes = c.file.bytes();
-        EXPECT_EQ(encodeBmp(decodeBoth(bytes)), bytes) << c.name;
+        EXPECT_EQ(encodeBmp(decodeAll(bytes)), bytes) << c.name;
     }
 }
 
@@ -174,7 +213,7 @@ TEST(BmpCodec, ReadRules)
     const Rgb red{255, 0, 0}, green{0, 255, 0};
 
     {  // bottom row first for a positive height
-        const Bitmap b = decodeBoth(base.bytes());
+        const Bitmap b = decodeAll(base.bytes());
         EXPECT_EQ(colourAt(b, 0, 1), red);
         EXPECT_EQ(colourAt(b, 1, 1), green);
         EXPECT_EQ(colourAt(b, 0, 0), green);
@@ -182,7 +221,7 @@ TEST(BmpCodec, ReadRules)
     {  // top row first for a negative height, and written back that way
         BmpFile f = base;
         f.height = -2;
-        const Bitmap b = decodeBoth(f.bytes());
+        const Bitmap b = decodeAll(f.bytes());
         EXPECT_EQ(colourAt(b, 0, 0), red);
         EXPECT_FALSE(b.bottomUp);
     }
@@ -190,17 +229,17 @@ TEST(BmpCodec, ReadRules)
         BmpFile f = base;
         f.table = testing::greyTable();
         f.coloursUsed = 0;
-        EXPECT_EQ(decodeBoth(f.bytes()).colourTable.size(), 256u);
+        EXPECT_EQ(decodeAll(f.bytes()).colourTable.size(), 256u);
     }
     {  // an index beyond the table reads as black
         BmpFile f = base;
         f.pixels[0] = 7;
-        EXPECT_EQ(colourAt(decodeBoth(f.bytes()), 0, 1), kBlack);
+        EXPECT_EQ(colourAt(decodeAll(f.bytes()), 0, 1), kBlack);
     }
     {  // pixels missing at the end of the file read as zero (index 0)
         BmpFile f = base;
         f.pixels = {1, 1, 0, 0, 1};
-        const Bitmap b = decodeBoth(f.bytes());
+        const Bitmap b = decodeAll(f.bytes());
         EXPECT_EQ(colourAt(b, 0, 0), green);  // the top row's first byte was there
         EXPECT_EQ(colourAt(b, 1, 0), red);    // its second was not
     }
@@ -208,7 +247,7 @@ TEST(BmpCodec, ReadRules)
         BmpFile f = base;
         f.pixels = {1, 1, 0, 0, 1, 1, 0, 0};
         f.imageSize = 4;
-        const Bitmap b = decodeBoth(f.bytes());
+        const Bitmap b = decodeAll(f.bytes());
         EXPECT_EQ(colourAt(b, 0, 1), green);
         EXPECT_EQ(colourAt(b, 0, 0), red);
     }
@@ -216,12 +255,12 @@ TEST(BmpCodec, ReadRules)
         BmpFile f = base;
         f.pixels.resize(64, 1);
         f.imageSize = 64;
-        EXPECT_EQ(decodeBoth(f.bytes()).pixels.size(), 8u);
+        EXPECT_EQ(decodeAll(f.bytes()).pixels.size(), 8u);
     }
     {  // the pixel offset of the file header is not used: pixels follow the table
         auto bytes = base.bytes();
         bytes[10] = 0xFF;
-        EXPECT_EQ(colourAt(decodeBoth(bytes), 1, 1), green);
+        EXPECT_EQ(colourAt(decodeAll(bytes), 1, 1), green);
     }
 }
 
@@ -278,6 +317,10 @@ TEST(BmpCodec, UnreadableFilesGiveTheirError)
         change(f);
         return f.bytes();
     };
+    auto cut = [](std::vector<std::uint8_t> b, std::size_t length) {
+        b.resize(length);
+        return b;
+    };
     auto bytes = good.bytes();
     const struct {
         const char* name;
@@ -318,79 +361,95 @@ TEST(BmpCodec, UnreadableFilesGiveTheirError)
          }),
          invalid},
         {"most negative height", with([](BmpFile& f) { f.height = INT32_MIN; }), invalid},
+        {"long header cut off after its fields", cut(with([](BmpFile& f) { f.headerSize = 124; }), 14 + 60), readError},
+        {"long table cut off after the entries kept",
+         cut(with([](BmpFile& f) { f.table = testing::greyTable(300); }), 14 + 40 + 4 * 256 + 4), readError},
+        {"colour list beyond the file", with([](BmpFile& f) {
+             f.bitsPerPixel = 24;
+             f.coloursUsed = 0x40000000;
+         }),
+         readError},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf(c.file), c.error) << c.name;
+
+    // A stream set to throw on its faults fails as any other.
+    std::istringstream throwing(std::string(bytes.begin(), bytes.begin() + 40));
+    throwing.exceptions(std::ios::failbit | std::ios::badbit);
+    EXPECT_EQ(messageOf([&] { readBmp(throwing); }), readError);
 }
 
 TEST(BmpCodec, EmptyFileIsEmptyPictureAndWritesNothing)
 {
-    const Bitmap b = decodeBoth({});
+    const Bitmap b = decodeAll({});
     EXPECT_TRUE(b.empty());
     EXPECT_TRUE(encodeBmp(b).empty());
 }
 
-TEST(BmpCodec, ColoursBeyondWhatThePixelsCanIndexAreReadButNotWritten)
+TEST(BmpCodec, ColoursBeyondWhatThePictureCanUseArePassedOver)
 {
-    // The entries lie before the pixels, so all are read; a valid bitmap of
-    // that depth has at most 2^bits, and that is what is written.
+    // An indexed picture keeps the 2^bits entries its pixels can index, a
+    // picture of more bits a colour list of at most kMaxColourList; the rest
+    // of the table is passed over to the pixels, and what is kept is written.
     const struct {
         const char* what;
         std::uint16_t bits;
-        std::size_t listed, written;
-    } cases[] = {{"8 bits, 300 listed", 8, 300, 256},
-                 {"4 bits, 20 listed", 4, 20, 16},
-                 {"1 bit, 3 listed", 1, 3, 2},
-                 {"8 bits, 256 listed", 8, 256, 256},
-                 {"8 bits, 2 listed", 8, 2, 2}};
+        std::size_t listed, kept;
+    } cases[] = {{"8 bits, 300 listed", 8, 300, 256}, {"4 bits, 20 listed", 4, 20, 16},
+                 {"1 bit, 3 listed", 1, 3, 2},        {"8 bits, 256 listed", 8, 256, 256},
+                 {"8 bits, 2 listed", 8, 2, 2},       {"24 bits, 300 listed", 24, 300, kMaxColourList},
+                 {"24 bits, 2 listed", 24, 2, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BmpFile f{.width = 3,
-                  .height = 2,
-                  .bitsPerPixel = c.bits,
-                  .table = testing::greyTable(static_cast<int>(c.listed)),
-                  .pixels = std::vector<std::uint8_t>(8, 0)};
+        BmpFile f{
+            .width = 3, .height = 2, .bitsPerPixel = c.bits, .table = testing::greyTable(static_cast<int>(c.listed))};
         f.table.back() = {1, 2, 3};
-        f.pixels[0] = 0x80;  // the first pixel of the bottom row: index 1, 8 or 128 by depth
-        const Bitmap read = decodeBoth(f.bytes());
-        EXPECT_EQ(read.colourTable, f.table);
+        f.pixels.assign(2 * f.stride(), 0);
+        f.pixels[0] = 0x80;      // the bottom row's first pixel
+        f.pixels.back() = 0x5A;  // the top row's padding, which reads as zero
+        const Bitmap read = decodeAll(f.bytes());
+        EXPECT_EQ(read.colourTable,
+                  std::vector<Rgb>(f.table.begin(), f.table.begin() + static_cast<std::ptrdiff_t>(c.kept)));
+        EXPECT_EQ(read.row(1)[0], 0x80) << "the pixels begin right after the whole table";
 
         const auto written = encodeBmp(read);
-        const std::size_t offset = 14 + 40 + 4 * c.written;
-        EXPECT_EQ(le32(written, 46), c.written) << "colours used";
+        const std::size_t offset = 14 + 40 + 4 * c.kept;
+        EXPECT_EQ(le32(written, 46), c.kept) << "colours used";
         EXPECT_EQ(le32(written, 10), offset) << "pixel offset";
         EXPECT_EQ(le32(written, 2), written.size()) << "file size";
-        ASSERT_EQ(written.size(), offset + 8);
-        const Bitmap again = decodeBoth(written);
-        EXPECT_TRUE(std::equal(again.colourTable.begin(), again.colourTable.end(), f.table.begin()));
+        ASSERT_EQ(written.size(), offset + f.pixels.size());
+        const Bitmap again = decodeAll(written);
+        EXPECT_EQ(again.colourTable, read.colourTable);
         EXPECT_EQ(again.pixels, read.pixels);
-        EXPECT_EQ(colourAt(again, 0, 1), colourAt(read, 0, 1));
     }
 }
 
-// A stream that holds a file followed by endless further bytes, and counts
-// how many of them the reader took.
-class EndlessAfter : public std::streambuf {
-public:
-    explicit EndlessAfter(std::vector<std::uint8_t> file) : file_(std::move(file)) {}
-    std::size_t taken() const { return served_ - static_cast<std::size_t>(egptr() - gptr()); }
+TEST(BmpCodec, PictureMadeWithALongerTableWritesWhatAReadKeeps)
+{
+    Bitmap made = Bitmap::make(2, 1, 4, testing::greyTable(40));
+    made.row(0)[0] = 0xF1;
+    const auto written = encodeBmp(made);
+    EXPECT_EQ(le32(written, 46), 16u) << "colours used";
+    const Bitmap read = decodeAll(written);
+    EXPECT_EQ(read.colourTable, std::vector<Rgb>(made.colourTable.begin(), made.colourTable.begin() + 16));
+    EXPECT_EQ(read.pixels, made.pixels);
+}
 
-private:
-    int_type underflow() override
-    {
-        const std::size_t fromFile = served_ < file_.size() ? std::min(chunk_.size(), file_.size() - served_) : 0;
-        std::fill(chunk_.begin(), chunk_.end(), 'X');
-        std::copy_n(file_.begin() + static_cast<std::ptrdiff_t>(served_), fromFile, chunk_.begin());
-        const std::size_t n = fromFile ? fromFile : chunk_.size();
-        served_ += n;
-        setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
-        return traits_type::to_int_type(chunk_[0]);
+TEST(BmpCodec, WidthIsLimitedOnlyByThePixelBuffer)
+{
+    // 2^26 pixels in one row: 8 MiB at 1 bit, 32 MiB at 4 bits.
+    for (const std::uint16_t bits : {1, 4}) {
+        SCOPED_TRACE(bits);
+        BmpFile f{.width = 1 << 26, .height = 1, .bitsPerPixel = bits, .table = {{0, 0, 0}, {255, 255, 255}}};
+        f.pixels = {0x10, 0, 0, 0x01};  // the file ends early: the rest of the row is zero
+        const Bitmap b = decodeAll(f.bytes());
+        ASSERT_EQ(b.width, 1 << 26);
+        ASSERT_EQ(b.pixels.size(), (std::size_t{1} << 26) * bits / 8);
+        EXPECT_EQ(b.row(0)[0], 0x10);
+        EXPECT_EQ(b.row(0)[3], 0x01);
+        EXPECT_EQ(std::count(b.pixels.begin(), b.pixels.end(), 0), static_cast<std::ptrdiff_t>(b.pixels.size() - 2));
     }
-
-    std::vector<std::uint8_t> file_;
-    std::array<char, 4096> chunk_{};
-    std::size_t served_ = 0;
-};
+}
 
 TEST(BmpCodec, StreamIsReadOnlyAsFarAsTheHeadersAsk)
 {
@@ -420,17 +479,21 @@ TEST(BmpCodec, StreamIsReadOnlyAsFarAsTheHeadersAsk)
           .compression = 3,
           .masks = std::array<std::uint32_t, 3>{0xFF0000, 0xFF00, 0xFF},
           .pixels = {1, 2, 3, 0}}},
+        {"header longer than its fields",
+         {.headerSize = 124, .width = 1, .height = 1, .bitsPerPixel = 24, .pixels = {1, 2, 3, 0}}},
+        {"table longer than the picture uses",
+         {.width = 1, .height = 1, .bitsPerPixel = 8, .table = testing::greyTable(5000), .pixels = {9, 0, 0, 0}}},
     };
     for (const auto& c : cases) {
         const auto bytes = c.file.bytes();
-        EndlessAfter source(bytes);
+        OneWay source(bytes, OneWay::After::endlessBytes);
         std::istream stream(&source);
         const Bitmap b = readBmp(stream);
         EXPECT_EQ(source.taken(), bytes.size()) << c.what;
         EXPECT_EQ(encodeBmp(b), encodeBmp(decodeBmp(bytes))) << c.what;
     }
     // Endless bytes that are no bitmap fail at their first bytes.
-    EndlessAfter zeros({});
+    OneWay zeros({}, OneWay::After::endlessBytes);
     std::istream stream(&zeros);
     EXPECT_THROW(readBmp(stream), EditorError);
     EXPECT_LE(zeros.taken(), 18u);

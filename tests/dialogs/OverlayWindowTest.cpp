@@ -1,5 +1,6 @@
 #include "OverlayWindow.h"
 
+#include "BmpFiles.h"
 #include "EditTestSupport.h"
 #include "ModalAnswerer.h"
 #include "PictureFiles.h"
@@ -203,6 +204,18 @@ TEST_F(OverlayWindowTest, AnEmptyFileGivesAnEmptyPreviewAndAnEmptyStampThatStill
     map.ApplyPress(editor.state, 30, 30);
     EXPECT_EQ(testing::differences(map.map, blank), 0);
     EXPECT_TRUE(map.Modified);
+}
+
+TEST_F(OverlayWindowTest, APictureWiderThanQtImagesShowsNoPreviewButIsTakenOver)
+{
+    // 2^26 one-bit pixels in a row: 8 MiB for the editor, wider than a Qt image of 32 bits may be.
+    const testing::BmpFile wide{.width = 1 << 26, .height = 1, .bitsPerPixel = 1, .table = {kBlack, kWhite}};
+    load(files.write("breit.bmp", wide.bytes()));
+    EXPECT_TRUE(answerer.unanswered.isEmpty());
+    EXPECT_TRUE(takeOverEnabled());
+    EXPECT_TRUE(ownImage()->pixmap().isNull());
+    takeOver();
+    EXPECT_EQ(editor.state.CurrentStamp.Width(), 1 << 26);
 }
 
 TEST_F(OverlayWindowTest, APictureLargerThanThePreviewAreaIsCutOffButTakenOverWhole)

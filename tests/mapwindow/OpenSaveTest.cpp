@@ -116,6 +116,26 @@ TEST_F(OpenAndSave, OpenedFilesSaveBackByteForByte)
     }
 }
 
+// 2^26 pixels in a row are more than a Qt image of 32 bits may be wide, while
+// the picture takes 8 MiB at 1 bit and 32 MiB at 4 bits: the map opens, and
+// what Qt cannot show is shown as no picture, with no error.
+TEST_F(OpenAndSave, PictureWiderThanQtImagesOpensAndCopies)
+{
+    for (const std::uint16_t bits : {1, 4}) {
+        SCOPED_TRACE(bits);
+        const BmpFile wide{.width = 1 << 26, .height = 1, .bitsPerPixel = bits, .table = vga16Table()};
+        const QString file = write("breit.bmp", wide.bytes());
+        ModalAnswerer answerer;
+        TForm2* map = open(file);
+        map->mapLayer()->repaint();
+        item(map, "InZwischenablagekopieren1")->trigger();
+        EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
+        EXPECT_EQ(map->windowTitle(), file);
+        EXPECT_EQ(map->editState().map.Width(), 1 << 26);
+        map->close();
+    }
+}
+
 TEST_F(OpenAndSave, SaveAsAppliesTheBmpRuleAndSaveKeepsToTheNameWritten)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("alt.bmpsammlung")));

@@ -4,73 +4,16 @@
 
 #include "BmpCodec.h"
 #include "EditorError.h"
+#include "FuzzSupport.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
 
-namespace {
-
-bool sameContent(const torvanel::Bitmap& a, const torvanel::Bitmap& b)
-{
-    return a.width == b.width && a.height == b.height && a.bitsPerPixel == b.bitsPerPixel
-        && a.colourTable == b.colourTable && a.bitFields == b.bitFields && (!a.bitFields || a.masks == b.masks)
-        && a.coreHeader == b.coreHeader && a.bottomUp == b.bottomUp && a.xPixelsPerMetre == b.xPixelsPerMetre
-        && a.yPixelsPerMetre == b.yPixelsPerMetre && a.importantColours == b.importantColours && a.stride == b.stride
-        && a.pixels == b.pixels;
-}
-
-std::uint32_t le(const std::uint8_t* p, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = v << 8 | p[i];
-    return v;
-}
-
-// Whether the header asks for a pixel buffer the reader accepts but that is
-// too large to be worth fuzzing: a few dozen bytes can announce up to the
-// reader's 512 MiB, all of it zeroed, and such inputs would take most of the
-// fuzzer's time while exercising nothing the small ones do not. Sizes beyond
-// the reader's limit still go through, to fuzz the refusal.
-bool tooLargeToBother(const std::uint8_t* data, std::size_t size)
-{
-    constexpr std::uint64_t kWorthFuzzing = 16u << 20;
-    if (size < 30)
-        return false;
-    const std::uint32_t headerSize = le(data + 14, 4);
-    std::int64_t width, height;
-    std::uint64_t bits;
-    if (headerSize == 12) {
-        width = le(data + 18, 2);
-        height = static_cast<std::int16_t>(le(data + 20, 2));
-        bits = le(data + 24, 2);
-    } else {
-        width = static_cast<std::int32_t>(le(data + 18, 4));
-        height = static_cast<std::int32_t>(le(data + 22, 4));
-        bits = le(data + 28, 2);
-    }
-    if (width <= 0 || height == 0)
-        return false;
-    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
-    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-    if (stride > torvanel::kMaxPixelBytes / rows)
-        return false;  // refused by the reader before it allocates
-    return stride * rows > kWorthFuzzing;
-}
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "round trip fault: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (tooLargeToBother(data, size))
+    if (torvanel::fuzz::tooLargeToBother(data, size))
         return 0;
     torvanel::Bitmap first;
     try {
@@ -79,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // a clean refusal is a correct outcome
     }
     if (first.pixels.size() != first.stride * static_cast<std::size_t>(first.empty() ? 0 : first.height))
-        fail("pixel buffer does not match stride x height");
+        torvanel::fuzz::fail("pixel buffer does not match stride x height");
 
     const auto written = torvanel::encodeBmp(first);
     torvanel::Bitmap second;
@@ -89,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "our own file is refused: %s\n", e.what());
         std::abort();
     }
-    if (!sameContent(first, second))
-        fail("content changed on write and read");
+    if (!torvanel::fuzz::sameContent(first, second))
+        torvanel::fuzz::fail("round trip: content changed on write and read");
     if (torvanel::encodeBmp(second) != written)
-        fail("second write differs from the first");
+        torvanel::fuzz::fail("round trip: second write differs from the first");
     return 0;
 }

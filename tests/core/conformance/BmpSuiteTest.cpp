@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <new>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,12 +141,10 @@ void expectWellFormedAndRoundTrips(const Bitmap& b)
     EXPECT_EQ(again.bitsPerPixel, b.bitsPerPixel);
     EXPECT_EQ(again.coreHeader, b.coreHeader);
     EXPECT_EQ(again.bottomUp, b.bottomUp);
-    // A file may list more colours than its pixels can index; the 2^bits
-    // that they can are written back.
-    const std::size_t written
-        = b.bitsPerPixel <= 8 ? std::min(b.colourTable.size(), std::size_t{1} << b.bitsPerPixel) : b.colourTable.size();
-    EXPECT_EQ(again.colourTable,
-              std::vector<Rgb>(b.colourTable.begin(), b.colourTable.begin() + static_cast<std::ptrdiff_t>(written)));
+    // A file may list more colours than the picture can use; what a read
+    // keeps, at most 2^bits or the bounded colour list, is written back whole.
+    EXPECT_LE(b.colourTable.size(), b.indexed() ? std::size_t{1} << b.bitsPerPixel : kMaxColourList);
+    EXPECT_EQ(again.colourTable, b.colourTable);
     EXPECT_EQ(again.bitFields, b.bitFields);
     if (b.bitFields) {
         EXPECT_EQ(again.masks, b.masks);
@@ -281,7 +280,7 @@ TEST(BmpSuite, AbsurdSizesAreRefusedBeforeAnyLargeAllocation)
         {"2^31 rows top first", headerOnly(1, INT32_MIN, 8), kInvalid},
         {"tallest 1-bit column", headerOnly(1, INT32_MAX, 1), kInvalid},
         {"one row of 32-bit pixels past 512 MiB", headerOnly(16384, 8193, 32), kInvalid},
-        {"128 MiB of 1-bit pixels in one row", headerOnly(1 << 30, 1, 1), kInvalid},
+        {"one row of 4-bit pixels past 512 MiB", headerOnly(INT32_MAX, 1, 4), kInvalid},
         {"largest core header picture", coreHeaderOnly(65535, 32767, 24), kInvalid},
         {"4 billion colours announced", headerOnly(1, 1, 8, 0xFFFFFFFF), kStreamRead},
         {"a billion-entry colour list", headerOnly(1, 1, 24, 0x40000000), kStreamRead},
@@ -292,6 +291,12 @@ TEST(BmpSuite, AbsurdSizesAreRefusedBeforeAnyLargeAllocation)
         const std::size_t largest = largestAllocationDuring([&] { message = errorOf([&] { decodeBmp(c.file); }); });
         EXPECT_EQ(message, c.message);
         EXPECT_LT(largest, std::size_t{1} << 20);
+
+        std::istringstream stream(std::string(c.file.begin(), c.file.end()));
+        const std::size_t largestFromStream
+            = largestAllocationDuring([&] { message = errorOf([&] { readBmp(stream); }); });
+        EXPECT_EQ(message, c.message) << "read from a stream";
+        EXPECT_LT(largestFromStream, std::size_t{1} << 20) << "read from a stream";
     }
 }
 
