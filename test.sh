@@ -15,10 +15,14 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANEL_W
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j2
 
+# The second pass: everything again, the windows (offscreen) and the editor of
+# the end-to-end tests included. Leaks that libraries outside the program keep
+# for the life of the process are listed, each with its reason, in lsan.supp.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVANEL_WERROR=ON \
-      -DTORVANEL_SANITIZE=ON -DTORVANEL_GUI=OFF > /dev/null
+      -DTORVANEL_SANITIZE=ON -DTORVANEL_GUI=ON > /dev/null
 cmake --build build/sanitize
-ctest --test-dir build/sanitize --output-on-failure -j2
+LSAN_OPTIONS="suppressions=$PWD/tools/sanitize/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/sanitize --output-on-failure -j2
 
 # The Debian package, made in a Release build folder of its own and checked
 # unpacked; nothing is installed.

@@ -129,6 +129,14 @@ MainFrame::MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs
     keepClientSize();
 }
 
+MainFrame::~MainFrame()
+{
+    // The map-window area outlives this object's members: QWidget's own
+    // destructor deletes it, and on the way it reports the loss of its active
+    // window to a frame that is no longer there.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
+
 void MainFrame::startEditing()
 {
     state_.start();

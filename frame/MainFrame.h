@@ -33,6 +33,7 @@ public:
     // Without dialogs of its own the frame asks through picture file dialogs.
     explicit MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs = nullptr,
                        QWidget* parent = nullptr);
+    ~MainFrame() override;
 
     static inline const QString kCaption = QStringLiteral("Torvanel - Editor");
     static constexpr int kClientWidth = 789;

@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "QStringPrinting.h"
 #include "QtArtwork.h"
+#include "WaitFor.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -50,15 +51,17 @@ TEST_F(AboutWindowTest, HasItsLayoutAndNoTitleBarButtons)
 TEST_F(AboutWindowTest, IsModalAndOnlyTheOkButtonEndsIt)
 {
     QWidget* modal = nullptr;
-    QWidget* focus = nullptr;
-    bool visibleAfterEscape = false;
+    ::testing::AssertionResult focusOnOk = ::testing::AssertionFailure();
+    ::testing::AssertionResult shownAfterEscape = ::testing::AssertionFailure();
     ModalAnswerer answerer({
         [&](QWidget* w) {
             modal = w;
-            focus = QApplication::focusWidget();
+            // The focus comes with the window's activation, a moment after
+            // the modal window is up.
+            focusOnOk = testing::focusSoonOn(QStringLiteral("BitBtn1"));
             QTest::keyClick(ok(), Qt::Key_Escape);
             QTest::keyClick(&about, Qt::Key_Escape);
-            visibleAfterEscape = about.isVisible();
+            shownAfterEscape = testing::shownSoon(&about);
         },
         // Enter anywhere in the window presses the default button.
         [&](QWidget*) { QTest::keyClick(label("Label2"), Qt::Key_Return); },
@@ -66,13 +69,13 @@ TEST_F(AboutWindowTest, IsModalAndOnlyTheOkButtonEndsIt)
     });
     about.showModal();
     EXPECT_EQ(modal, &about);
-    EXPECT_EQ(focus, ok());
-    EXPECT_TRUE(visibleAfterEscape);
-    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(focusOnOk);
+    EXPECT_TRUE(shownAfterEscape);
+    EXPECT_TRUE(testing::hiddenSoon(&about));
     EXPECT_EQ(about.result(), QDialog::Accepted);
 
     about.showModal();  // Space on the focused button
-    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(testing::hiddenSoon(&about));
     EXPECT_TRUE(answerer.allStepsTaken());
     EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
 }

@@ -5,6 +5,7 @@
 #include "ModalAnswerer.h"
 #include "PictureFiles.h"
 #include "QStringPrinting.h"
+#include "WaitFor.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -267,10 +268,10 @@ TEST_F(OverlayWindowTest, ClosingOnlyHidesAndReopeningKeepsPreviewButtonAndPlace
     window.move(40, 30);
     const QImage before = shown();
     EXPECT_TRUE(window.close());
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(testing::hiddenSoon(&window));
 
     window.showFromMenu();
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(testing::shownSoon(&window));
     EXPECT_EQ(window.pos(), QPoint(40, 30));
     EXPECT_TRUE(takeOverEnabled());
     EXPECT_EQ(shown(), before);
@@ -282,7 +283,7 @@ TEST_F(OverlayWindowTest, ShowingItAgainWhileShownOnlyBringsItToTheFront)
 {
     window.move(15, 25);
     window.showFromMenu();
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(testing::shownSoon(&window));
     EXPECT_EQ(window.pos(), QPoint(15, 25));
 }
 

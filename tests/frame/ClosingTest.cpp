@@ -32,7 +32,7 @@ TEST_F(Closing, AllWindowsCloseLeastRecentlyActiveFirst)
     frame->closeAllWindows();
     EXPECT_EQ(log.order, utf8List({"b", "c", "a"}));
     EXPECT_TRUE(frame->mapWindows().empty());
-    EXPECT_TRUE(frame->isVisible()) << "the frame stays open";
+    EXPECT_TRUE(shownSoon(frame.get())) << "the frame stays open";
     EXPECT_EQ(menuTitles(), utf8List({"Karte", "Overlay", "Fenster", "Info"}));
 }
 
@@ -45,7 +45,7 @@ TEST_F(Closing, ClosingTheFrameClosesItsMapWindowsFirst)
     log.watch(b, QStringLiteral("b"));
     EXPECT_TRUE(frame->close());
     EXPECT_EQ(log.order, utf8List({"a", "b"}));
-    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(hiddenSoon(frame.get()));
 }
 
 TEST_F(Closing, SchliessenAndTheCloseBoxCloseOneWindow)

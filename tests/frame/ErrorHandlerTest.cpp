@@ -1,11 +1,10 @@
 #include "EditorError.h"
 #include "ErrorReporter.h"
 #include "MenuTable.h"
+#include "ModalAnswerer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,21 +33,21 @@ constexpr std::array kMenus{MenuRow<FailingWindow>{"Menu1", "Menü", 0, kItems}}
 struct Shown {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QAbstractButton*> buttons;
+    qsizetype buttons = 0;
 };
 
 // Triggers the action and reads the message box it shows, then answers it.
 Shown triggerAndReadBox(QAction* action)
 {
     Shown shown;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        shown = {box->windowTitle(), box->text(), box->icon(), box->buttons()};
+    testing::ModalAnswerer answerer({[&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "a message box";
+        shown = {box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
         box->close();
-    });
+    }});
     action->trigger();
+    EXPECT_TRUE(answerer.allStepsTaken()) << "no message box came up";
     return shown;
 }
 
@@ -61,7 +60,7 @@ TEST(ErrorHandler, FailingCommandIsShownAndTheProgramGoesOn)
     EXPECT_EQ(editorError.title, QStringLiteral("Torvanel-Edit"));
     EXPECT_EQ(editorError.text, QStringLiteral("Bitmap ist ungültig.")) << "full stop after a letter";
     EXPECT_EQ(editorError.icon, QMessageBox::Critical);
-    EXPECT_EQ(editorError.buttons.size(), 1);
+    EXPECT_EQ(editorError.buttons, 1);
 
     const Shown otherError = triggerAndReadBox(menuAction(menus, QStringLiteral("Fehler2")));
     EXPECT_EQ(otherError.text, QStringLiteral("Kein Speicher (8)")) << "no full stop after a parenthesis";

@@ -100,7 +100,7 @@ TEST_F(MenuBar, NewAndQuitWorkFromTheMapWindowsMenuAndByShortcut)
     EXPECT_EQ(frame->mapWindows().size(), 3u) << "Ctrl+N reaches the merged Neu";
     frame->mapWindows().front()->action(QStringLiteral("Beenden1"))->trigger();
     EXPECT_TRUE(frame->mapWindows().empty());
-    EXPECT_FALSE(frame->isVisible()) << "Beenden closes the frame";
+    EXPECT_TRUE(hiddenSoon(frame.get())) << "Beenden closes the frame";
 }
 
 TEST_F(MenuBar, ArrangingWithoutMapWindowsChangesNothing)
@@ -110,7 +110,7 @@ TEST_F(MenuBar, ArrangingWithoutMapWindowsChangesNothing)
     frame->arrangeIcons();
     frame->closeAllWindows();
     EXPECT_TRUE(frame->mapWindows().empty());
-    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(shownSoon(frame.get()));
 }
 
 TEST_F(MenuBar, NebeneinanderStacksTheWindowsAcrossTheWholeWidth)

@@ -131,7 +131,7 @@ TEST_F(CloseQuestion, MapsWithoutChangesCloseWithoutAQuestion)
     frame->closeAllWindows();
     EXPECT_TRUE(answerer.unanswered.isEmpty()) << "nothing was asked";
     EXPECT_TRUE(frame->mapWindows().empty());
-    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(shownSoon(frame.get()));
 }
 
 // Three modified maps with files; `order` lists them from the least
@@ -163,7 +163,7 @@ TEST_F(ThreeModifiedMaps, BeendenAsksTheLeastRecentlyActiveFirst)
     item(frame->mapWindows().front(), "Beenden1")->trigger();
     EXPECT_EQ(asked, captions);
     EXPECT_TRUE(answerer.unanswered.isEmpty());
-    EXPECT_FALSE(frame->isVisible()) << "the program ends";
+    EXPECT_TRUE(hiddenSoon(frame.get())) << "the program ends";
     EXPECT_EQ(contents(path("a.bmp")), asBytes(greyFile(40, 30, 255))) << "Nein writes nothing";
 }
 
@@ -200,7 +200,7 @@ TEST_P(FailedSave, StopsClosingAllWithTheProgramRunning)
               (std::set<MapWindow*>{order[1], order[2]}));
     EXPECT_TRUE(order[1]->editState().Modified);
     EXPECT_TRUE(order[2]->editState().Modified);
-    EXPECT_TRUE(frame->isVisible()) << "the program goes on";
+    EXPECT_TRUE(shownSoon(frame.get())) << "the program goes on";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, FailedSave, ::testing::ValuesIn(kWays),
@@ -228,7 +228,7 @@ TEST_F(CloseQuestion, CancellingTheSaveDialogAfterJaKeepsTheMapAndStopsTheClose)
         ASSERT_EQ(frame->mapWindows().size(), 2u);
         EXPECT_TRUE(fresh->editState().Modified);
         EXPECT_EQ(fresh->windowTitle(), QStringLiteral("New*"));
-        EXPECT_TRUE(frame->isVisible());
+        EXPECT_TRUE(shownSoon(frame.get()));
         EXPECT_TRUE(filesInFolder().isEmpty());
     }
 }

@@ -126,7 +126,7 @@ TEST_F(OpenAndSave, PictureWiderThanQtImagesOpensAndCopies)
         const BmpFile wide{.width = 1 << 26, .height = 1, .bitsPerPixel = bits, .table = vga16Table()};
         const QString file = write("breit.bmp", wide.bytes());
         ModalAnswerer answerer;
-        TForm2* map = open(file);
+        MapWindow* map = open(file);
         map->mapLayer()->repaint();
         item(map, "InZwischenablagekopieren1")->trigger();
         EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();

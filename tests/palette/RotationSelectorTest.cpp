@@ -4,6 +4,7 @@
 #include "ExpectedPictures.h"
 #include "PaletteHost.h"
 #include "QtArtwork.h"
+#include "WaitFor.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -173,8 +174,7 @@ TEST(RotationSelector, Sequences)
             EXPECT_EQ(w.state.PlacementMode, e.mode) << where;
             EXPECT_EQ(w.state.ModeText(), e.modeText) << where;
             if (e.focus) {
-                ASSERT_NE(QApplication::focusWidget(), nullptr) << where;
-                EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), e.focus) << where;
+                EXPECT_TRUE(testing::focusSoonOn(QString::fromLatin1(e.focus))) << where;
             }
         }
     }

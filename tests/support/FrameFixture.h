@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 #include "MapLayers.h"
 #include "MapWindow.h"
+#include "WaitFor.h"
 
 #include <QApplication>
 #include <QMenuBar>
