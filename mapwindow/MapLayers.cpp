@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace torvanel {
 
@@ -74,9 +76,16 @@ void PreviewLayer::ClearPreview()
 void PreviewLayer::showStamp(const Picture& stamp, QPoint at)
 {
     ClearPreview();
-    const QRect onLayer = QRect(at, QSize(stamp.Width(), stamp.Height())) & rect();
-    if (onLayer.isEmpty())
+    // In 64 bits: a drag far out of the window places the stamp near the
+    // ends of the int range, where its far edge lies beyond them.
+    const std::int64_t left = std::max<std::int64_t>(at.x(), 0), top = std::max<std::int64_t>(at.y(), 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{at.x()} + stamp.Width(), width());
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{at.y()} + stamp.Height(), height());
+    if (left >= right || top >= bottom)
         return;
+    // Now within the layer, and `at` no further from it than the stamp's size.
+    const QRect onLayer(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                        QSize(static_cast<int>(right - left), static_cast<int>(bottom - top)));
     image_ = pictureImage(stamp, SeeThrough::KeyBlueAndWhite, onLayer.translated(-at));
     at_ = onLayer.topLeft();
     update(onLayer);

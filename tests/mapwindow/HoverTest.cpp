@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <limits>
+
 namespace torvanel::testing {
 namespace {
 
@@ -136,6 +138,26 @@ TEST_F(Hover, DraggingOutToTheLeftPreviewsNegativeSquaresClipped)
     EXPECT_EQ(layer->stampPosition(), QPoint(0, 24 + 32 * 2 + 1)) << "clipped at the layer's left edge";
     EXPECT_EQ(layer->shownImage().width(), 254 - 7);
     QTest::mouseRelease(layer, Qt::LeftButton, {}, QPoint(-20, 100));
+}
+
+// A drag held far out brings points near the ends of the int range; the
+// squares there lie wholly off the layer, whichever stamp is chosen.
+TEST_F(Hover, DraggingToTheEndsOfTheIntRangeShowsNothing)
+{
+    MapWindow* map = newMap();
+    PreviewLayer* layer = map->previewLayer();
+    QTest::mousePress(layer, Qt::LeftButton, {}, QPoint(40, 100));
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    for (const char* piece : {"GOBLIN", "CHAOS"}) {
+        state.SelectPiece(piece, PlacementMode::Stamp);
+        for (const QPointF at : {QPointF(highest, highest), QPointF(lowest, lowest), QPointF(highest - 40, 100),
+                                 QPointF(100, lowest + 40)}) {
+            QMouseEvent drag(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(layer, &drag);
+            EXPECT_TRUE(layer->isEmpty()) << piece << " at " << at.x() << ", " << at.y();
+        }
+    }
+    QTest::mouseRelease(layer, Qt::LeftButton, {}, QPoint(40, 100));
 }
 
 }  // namespace
