@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScrollArea>
 
 #include <array>
@@ -54,6 +55,10 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(document_.caption());
     menus_ = buildMenus<MapWindow>(kMenus, this);
+    // The system menu's close item would answer the same keys as
+    // "Schließen", and a key on two actions works for neither.
+    for (QAction* item : systemMenu()->actions())
+        item->setShortcuts({});
     undoAction_ = action(QStringLiteral("Rckgngig1"));
     undoAction_->setEnabled(false);
 
