@@ -2,6 +2,7 @@
 
 #include "AboutWindow.h"
 #include "MainToolBar.h"
+#include "MapFile.h"
 #include "MapWindow.h"
 #include "MenuMerge.h"
 #include "ModeTextStatusBar.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -199,7 +201,14 @@ void MainFrame::openInNewWindow(const QString& path) { CreateMapWindow()->loadMa
 void MainFrame::openMapFiles(const QStringList& paths)
 {
     for (const QString& path : paths)
-        runReportingErrors(this, [&] { openInNewWindow(path); });
+        runReportingErrors(this, [&] {
+            // Read before the window is made, so that a file that cannot be
+            // read leaves only its message.
+            const QString fullPath = QFileInfo(path).absoluteFilePath();
+            Picture map;
+            openMapFile(map, fullPath);
+            CreateMapWindow()->showMapFile(map, fullPath);
+        });
 }
 
 void MainFrame::dragEnterEvent(QDragEnterEvent* event)

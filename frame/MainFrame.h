@@ -54,8 +54,9 @@ public:
 
     // `CreateMapWindow`: a new map window with the blank board.
     MapWindow* CreateMapWindow();
-    // Opens each file in a new map window, as "Öffnen..." does; a file that
-    // cannot be read is reported and the next one is opened.
+    // Opens each file (named on the command line or dropped) in a new map
+    // window; a file that cannot be read is reported, gets no window, and
+    // the next one is opened.
     void openMapFiles(const QStringList& paths);
     // The map windows, the most recently active first.
     const std::vector<MapWindow*>& mapWindows() const { return mapWindows_; }

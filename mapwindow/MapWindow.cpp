@@ -101,7 +101,14 @@ void MapWindow::mapChanged()
 void MapWindow::loadMapFile(const QString& path)
 {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    openMapFile(document_.edit.map, fullPath);
+    Picture map;
+    openMapFile(map, fullPath);
+    showMapFile(map, fullPath);
+}
+
+void MapWindow::showMapFile(const Picture& map, const QString& fullPath)
+{
+    document_.edit.map.Assign(map);
     mapChanged();
     setFileName(fullPath);
 }
