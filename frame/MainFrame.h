@@ -71,7 +71,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -85,7 +84,7 @@ private:
     void mapWindowClosing(MapWindow* window);
     // Shows the frame's own menus, or the active map window's merged in.
     void refreshMenuBar();
-    void keepClientSize();
+    void setStartSize();
 
     EditorState& state_;
     std::unique_ptr<MapFileDialogs> dialogs_;
