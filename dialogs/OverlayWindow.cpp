@@ -90,6 +90,8 @@ void OverlayWindow::showFromMenu()
             move(centredPosition(frame->frameGeometry(), expectedOuterSize(*this, frame)));
         placed_ = true;
     }
+    // A window the user minimised comes back as well.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

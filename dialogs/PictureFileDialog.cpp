@@ -3,7 +3,11 @@
 #include "PicturePreviewPane.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -20,6 +24,46 @@ QStringList nameFiltersOf(const QString& filter)
     }
     return filters;
 }
+
+namespace {
+
+// Room for the file list's columns beyond what the dialog asks for itself,
+// in average character widths and lines of its font.
+constexpr int kColumnsRoom = 40;
+constexpr int kListRoom = 6;
+
+// The columns after the name as wide as their contents, and the name as
+// wide as what is left of the list, though never narrower than its names.
+void fitColumns(QTreeView& list)
+{
+    QHeaderView* header = list.header();
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column) {
+        list.resizeColumnToContents(column);
+        others += header->sectionSize(column);
+    }
+    const int names = static_cast<const QAbstractItemView&>(list).sizeHintForColumn(0);
+    list.setColumnWidth(0, std::max(list.viewport()->width() - others, names));
+}
+
+// Opens the dialog at a size with room for the file list's columns, and fits
+// them to each folder read, so that no size or date is cut short.
+void showColumnsWhole(QFileDialog& dialog)
+{
+    const QFontMetrics metrics(dialog.font());
+    QSize size
+        = dialog.sizeHint() + QSize(kColumnsRoom * metrics.averageCharWidth(), kListRoom * metrics.lineSpacing());
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
+
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (list && model)
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, list, [list] { fitColumns(*list); });
+}
+
+}  // namespace
 
 PictureFileDialog::PictureFileDialog(FileDialogKind kind, const QString& filter, const QString& defaultSuffix)
     : kind_(kind), nameFilters_(nameFiltersOf(filter)), defaultSuffix_(defaultSuffix)
@@ -52,6 +96,7 @@ QString PictureFileDialog::choose(QWidget* parent)
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     preview->showFile(fileName_);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreviewPane::showFile);
+    showColumnsWhole(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

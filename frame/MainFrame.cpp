@@ -2,6 +2,7 @@
 
 #include "AboutWindow.h"
 #include "MainToolBar.h"
+#include "MapFile.h"
 #include "MapWindow.h"
 #include "MenuMerge.h"
 #include "ModeTextStatusBar.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -126,7 +128,7 @@ MainFrame::MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrame::subWindowActivated);
 
     startEditing();
-    keepClientSize();
+    setStartSize();
 }
 
 MainFrame::~MainFrame()
@@ -144,26 +146,19 @@ void MainFrame::startEditing()
     cursors_.Register(kFillCursorNumber, builtInCursor("CROSS"));
 }
 
-void MainFrame::keepClientSize()
+void MainFrame::setStartSize()
 {
-    // The user cannot drag the frame's size; the client area below the menu
-    // bar is 789 x 526. Maximising lifts the limit (changeEvent).
-    const QSize size(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The menu bar keeps its height when a maximised map window puts its
+    // buttons into it, so that nothing below it moves.
+    const int menuHeight = menuBar()->sizeHint().height();
+    menuBar()->setFixedHeight(menuHeight);
+    // The client area below the menu bar is 789 x 526 at start, and the
+    // frame never gets smaller. It is not of fixed size: X11 window managers
+    // offer no maximise for a window they may not resize, and maximising
+    // must give the frame the screen.
+    const QSize size(kClientWidth, kClientHeight + menuHeight);
+    resize(size);
     setMinimumSize(size);
-    setMaximumSize(size);
-}
-
-void MainFrame::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else {
-            keepClientSize();
-        }
-    }
-    QMainWindow::changeEvent(event);
 }
 
 void MainFrame::showEvent(QShowEvent* event)
@@ -207,7 +202,14 @@ void MainFrame::openInNewWindow(const QString& path) { CreateMapWindow()->loadMa
 void MainFrame::openMapFiles(const QStringList& paths)
 {
     for (const QString& path : paths)
-        runReportingErrors(this, [&] { openInNewWindow(path); });
+        runReportingErrors(this, [&] {
+            // Read before the window is made, so that a file that cannot be
+            // read leaves only its message.
+            const QString fullPath = QFileInfo(path).absoluteFilePath();
+            Picture map;
+            openMapFile(map, fullPath);
+            CreateMapWindow()->showMapFile(map, fullPath);
+        });
 }
 
 void MainFrame::dragEnterEvent(QDragEnterEvent* event)

@@ -55,8 +55,9 @@ public:
 
     // `CreateMapWindow`: a new map window with the blank board.
     MapWindow* CreateMapWindow();
-    // Opens each file in a new map window, as "Öffnen..." does; a file that
-    // cannot be read is reported and the next one is opened.
+    // Opens each file (named on the command line or dropped) in a new map
+    // window; a file that cannot be read is reported, gets no window, and
+    // the next one is opened.
     void openMapFiles(const QStringList& paths);
     // The map windows, the most recently active first.
     const std::vector<MapWindow*>& mapWindows() const { return mapWindows_; }
@@ -71,7 +72,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -85,7 +85,7 @@ private:
     void mapWindowClosing(MapWindow* window);
     // Shows the frame's own menus, or the active map window's merged in.
     void refreshMenuBar();
-    void keepClientSize();
+    void setStartSize();
 
     EditorState& state_;
     std::unique_ptr<MapFileDialogs> dialogs_;

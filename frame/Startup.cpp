@@ -5,6 +5,7 @@
 #include "ErrorReporter.h"
 #include "GermanTexts.h"
 #include "MainFrame.h"
+#include "ModalWindows.h"
 #include "OverlayWindow.h"
 #include "QtArtwork.h"
 
@@ -17,6 +18,7 @@ EditorProgram::EditorProgram(QApplication& app)
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setWindowIcon(applicationIcon());
     installGermanTexts(app);
+    new ModalWindowsOnScreen(&app);
 
     EditorState& state = EditorState::instance();
     frame_ = std::make_unique<MainFrame>(state);

@@ -16,14 +16,20 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
+    // The box learns its size as it is shown, and is shown before it is
+    // mapped: placed here, it appears in its place rather than being moved
+    // there while the window manager frames it.
     void showEvent(QShowEvent* event) override
     {
-        QMessageBox::showEvent(event);  // gives the box its size
-        // Not yet framed by the window manager: the owner's frame stands in.
-        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        const QSize frame = owner ? owner->frameGeometry().size() - owner->geometry().size() : QSize();
-        if (const QScreen* s = screen())
-            move(centredPosition(s->geometry(), size() + frame));
+        QMessageBox::showEvent(event);
+        const QScreen* s = screen();
+        if (!s)
+            return;
+        // Not yet framed: the owner's frame stands in for the box's own, and
+        // the client area goes where it will sit inside the centred frame.
+        const QMargins frame = expectedFrameMargins(*this, parentWidget() ? parentWidget()->window() : nullptr);
+        const QPoint outer = centredPosition(s->geometry(), size().grownBy(frame));
+        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScrollArea>
 
 #include <array>
@@ -54,6 +55,10 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(document_.caption());
     menus_ = buildMenus<MapWindow>(kMenus, this);
+    // The system menu's close item would answer the same keys as
+    // "Schließen", and a key on two actions works for neither.
+    for (QAction* item : systemMenu()->actions())
+        item->setShortcuts({});
     undoAction_ = action(QStringLiteral("Rckgngig1"));
     undoAction_->setEnabled(false);
 
@@ -96,7 +101,14 @@ void MapWindow::mapChanged()
 void MapWindow::loadMapFile(const QString& path)
 {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    openMapFile(document_.edit.map, fullPath);
+    Picture map;
+    openMapFile(map, fullPath);
+    showMapFile(map, fullPath);
+}
+
+void MapWindow::showMapFile(const Picture& map, const QString& fullPath)
+{
+    document_.edit.map.Assign(map);
     mapChanged();
     setFileName(fullPath);
 }

@@ -51,6 +51,8 @@ public:
     // format and colours, the caption its full path. Throws EditorError and
     // leaves the window as it was when the file cannot be read.
     void loadMapFile(const QString& path);
+    // Shows a map already read from the file at `fullPath`, as if read here.
+    void showMapFile(const Picture& map, const QString& fullPath);
 
     // The menu commands.
     void newMap();

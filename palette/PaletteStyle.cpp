@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+
 namespace torvanel {
 
 namespace {
@@ -12,6 +14,9 @@ namespace {
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionPadding = 2;
 constexpr int kTabCaptionSpace = 6;
+// A page control of 249 x 466 holds pages of 241 x 438.
+constexpr int kPageSideInset = 4;
+constexpr int kPageHeightAllowance = 28;
 
 }  // namespace
 
@@ -51,6 +56,18 @@ QRect PaletteStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     case SC_GroupBoxContents: return box->rect.adjusted(1, captionHeight, -1, -1);
     default: return box->rect;
     }
+}
+
+QRect PaletteStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    const QRect base = QProxyStyle::subElementRect(element, option, widget);
+    if (element != SE_TabWidgetTabContents)
+        return base;
+    // The page starts where the style puts it, below the strip; a strip so
+    // tall that the page would reach the control's foot shortens the page.
+    const QRect control = option->rect;
+    const int height = std::min(control.height() - kPageHeightAllowance, control.bottom() - base.top());
+    return {control.left() + kPageSideInset, base.top(), control.width() - 2 * kPageSideInset, std::max(height, 0)};
 }
 
 int PaletteStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

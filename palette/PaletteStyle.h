@@ -9,7 +9,9 @@ namespace torvanel {
 //   caption and nothing drawn inside, so the pictures, placed for that look,
 //   sit clear of the line on the group's own white;
 // - tabs with little room beside their captions, so that the four captions
-//   fit side by side into the strip.
+//   fit side by side into the strip;
+// - pages 8 pixels narrower and 28 lower than the page control, below the
+//   strip and 4 pixels in from each side, whatever the frame draws around them.
 class PaletteStyle : public QProxyStyle {
 public:
     explicit PaletteStyle(QObject* owner);
@@ -17,6 +19,8 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;

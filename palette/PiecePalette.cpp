@@ -44,7 +44,13 @@ PiecePalette::PiecePalette(EditorState& state, QWidget* parent) : QTabWidget(par
     setObjectName(QStringLiteral("PageControl1"));
     setFixedWidth(249);
     auto* style = new PaletteStyle(this);
+    // The page control lays out its pages by it; its children keep their own.
+    setStyle(style);
     tabBar()->setStyle(style);
+    // A click on a tab puts the keyboard focus on the strip, as Shift+Tab
+    // does, so that Enter then presses "Okay" rather than the control that
+    // had the focus before.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
     // Should the captions still not fit (a larger font), they stay whole
     // and the strip scrolls.
     tabBar()->setElideMode(Qt::ElideNone);

@@ -1,5 +1,7 @@
 #include "WindowPlacement.h"
 
+#include "WindowFrame.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -14,11 +16,20 @@ QPoint centredPosition(const QRect& area, const QSize& outer)
     return {std::max(left, 0), std::max(top, 0)};
 }
 
+QMargins expectedFrameMargins(const QWidget& window, const QWidget* framed)
+{
+    const QMargins own = windowFrameMargins(window);
+    if (!own.isNull() || !framed)
+        return own;
+    QMargins frame = windowFrameMargins(*framed);
+    if (window.minimumSize() == window.maximumSize())
+        frame.setBottom(frame.left());
+    return frame;
+}
+
 QSize expectedOuterSize(const QWidget& window, const QWidget* framed)
 {
-    if (window.isVisible() || !framed)
-        return window.frameGeometry().size();
-    return window.size() + (framed->frameGeometry().size() - framed->geometry().size());
+    return window.size().grownBy(expectedFrameMargins(window, framed));
 }
 
 }  // namespace torvanel

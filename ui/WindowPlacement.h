@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,9 +15,14 @@ namespace torvanel {
 // the title bar stays reachable.
 QPoint centredPosition(const QRect& area, const QSize& outer);
 
+// The frame that the window manager puts around `window`. A window not yet
+// framed (though it may be shown already) has none to report; the frame of `framed`, a window of ours that the
+// same window manager has already decorated, stands in for it: the same
+// title bar and side borders. A window of fixed size gets no grip at its
+// foot, so there its lower border is as thin as its side borders.
+QMargins expectedFrameMargins(const QWidget& window, const QWidget* framed);
+
 // The outer size `window` will have once the window manager has framed it.
-// A window never shown has no frame yet; the frame of `framed`, a window of
-// ours that the same window manager has already decorated, stands in for it.
 QSize expectedOuterSize(const QWidget& window, const QWidget* framed);
 
 }  // namespace torvanel

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -284,6 +285,12 @@ TEST_F(OverlayWindowTest, ShowingItAgainWhileShownOnlyBringsItToTheFront)
     window.move(15, 25);
     window.showFromMenu();
     EXPECT_TRUE(testing::shownSoon(&window));
+    EXPECT_EQ(window.pos(), QPoint(15, 25));
+
+    window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+    window.showFromMenu();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); })) << "a minimised window comes back";
     EXPECT_EQ(window.pos(), QPoint(15, 25));
 }
 

@@ -7,9 +7,11 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,38 @@ TEST_F(PictureFileDialogTest, ADefaultSuffixCompletesANameWithoutExtension)
     ModalAnswerer answerer({type(QStringLiteral("bild"), dir()), type(QStringLiteral("bild.dib"))});
     EXPECT_EQ(dialog.choose(nullptr), path("bild.bmp"));
     EXPECT_EQ(dialog.choose(nullptr), path("bild.dib"));
+}
+
+TEST_F(PictureFileDialogTest, OpensAtASizeThatShowsTheFileListsColumnsWhole)
+{
+    files.write("karte.bmp", testing::plainFile(880, 656, kSilver));
+    files.write("LOGO.bmp", testing::plainFile(200, 70, kWhite));
+    PictureFileDialog dialog(FileDialogKind::Open, kMapOpenFilter);
+    QStringList cut;
+    ModalAnswerer answerer({[&](QWidget* w) {
+        static_cast<QFileDialog*>(w)->setDirectory(dir());
+        auto* list = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        const QHeaderView* header = list->header();
+        const auto fits = [&] {
+            if (list->model()->rowCount(list->rootIndex()) < 2)
+                return false;
+            for (int column = 1; column < header->count(); ++column)
+                if (header->sectionSize(column)
+                    < static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(fits)) << "each column as wide as its contents";
+        if (header->length() > list->viewport()->width())
+            cut.append(QStringLiteral("the columns need %1 pixels, the list shows %2")
+                           .arg(header->length())
+                           .arg(list->viewport()->width()));
+        static_cast<QFileDialog*>(w)->reject();
+    }});
+    dialog.choose(nullptr);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
 }
 
 TEST_F(PictureFileDialogTest, ThePreviewFollowsTheHighlightedFileAndNeverReportsAnError)

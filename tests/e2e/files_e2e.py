@@ -2,7 +2,9 @@
 saved through the real "Speichern als..." dialog by a typed name without an
 extension; the copy on the clipboard read by another program; then another
 goblin and "Beenden", whose question is answered with Enter ("Ja"). Each
-saved file must be byte for byte what the core writes for the same presses."""
+saved file must be byte for byte what the core writes for the same presses.
+Last, files named on the command line: the saved one opens, a missing one
+is reported and leaves no window."""
 
 import io
 import os
@@ -43,7 +45,7 @@ def main(executable, artwork_dir, oracle):
         editor.key("alt+k")
         editor.key("a")
         dialog = harness.other_window(editor, "Speichern|Save")
-        screen.xdotool("windowfocus", "--sync", dialog)
+        editor.activate(dialog)
         screen.xdotool("key", "ctrl+a")
         screen.xdotool("type", "--delay", "20", os.path.join(folder, "Gruft"))
         screen.xdotool("key", "Return")
@@ -53,7 +55,7 @@ def main(executable, artwork_dir, oracle):
         harness.wait_for("the saved map", lambda: harness.read_file(saved) == expected)
 
         # The copy on the clipboard, read by another program: the map's pixels.
-        screen.xdotool("windowfocus", "--sync", editor.window)
+        editor.activate(editor.window)
         editor.key("ctrl+c")
         map_pixels = Image.open(saved).convert("RGB")
         targets = harness.wait_for("the clipboard", lambda: clipboard(screen, "TARGETS").decode().split())
@@ -64,16 +66,13 @@ def main(executable, artwork_dir, oracle):
                 assert pasted.tobytes() == map_pixels.tobytes(), kind + " has the map's pixels"
         assert "image/png" in targets, targets
 
-        # Another goblin, then "Beenden": the question is centred on the
-        # screen and Enter answers "Ja", which saves under the caption's path.
+        # Another goblin, then "Beenden": Enter answers the question "Ja",
+        # which saves under the caption's path.
         second = on_screen(6, 5)
         editor.click(second)
         editor.key("ctrl+q")
         question = harness.other_window(editor, "^Bestätigung$")
-        values = dict(line.split("=") for line in screen.xdotool("getwindowgeometry", "--shell", question).split())
-        centre = (int(values["X"]) + int(values["WIDTH"]) // 2, int(values["Y"]) + int(values["HEIGHT"]) // 2)
-        assert abs(centre[0] - 640) <= 2 and abs(centre[1] - 450) <= 2, "question centred: %s" % (centre,)
-        screen.xdotool("windowfocus", "--sync", question)
+        editor.activate(question)
         screen.xdotool("key", "Return")
         code = editor.process.wait(timeout=20)
         assert code == 0, "the program ended with %d" % code
@@ -82,22 +81,24 @@ def main(executable, artwork_dir, oracle):
         editor.stop()
 
         # Files named on the command line open at start, each in its own
-        # window; one that cannot be read is reported as "Öffnen..." does.
+        # window; one that cannot be read is reported and gets no window.
         saved_pixels = Image.open(saved).convert("RGB").tobytes()
         editor = harness.Editor(screen, executable, "fehlt.bmp", saved, cwd=folder)
         editors.append(editor)
         error = harness.other_window(editor, "^Torvanel-Edit$")
-        screen.xdotool("windowfocus", "--sync", error)
+        editor.activate(error)
         screen.xdotool("key", "Return")
         harness.wait_for("the maps", lambda: harness.find_board(screen.screenshot()))
-        screen.xdotool("windowfocus", "--sync", editor.window)
+        editor.activate(editor.window)
 
         def copied_is_saved_map():
             editor.key("ctrl+c")  # copies the active map: the file opened last
             png = clipboard(screen, "image/png")
             return png and Image.open(io.BytesIO(png)).convert("RGB").tobytes() == saved_pixels
         harness.wait_for("the saved map opened", copied_is_saved_map)
-        screen.xdotool("windowfocus", "--sync", editor.window)
+        # Closing it leaves no map behind: the missing file left no window.
+        editor.key("ctrl+w")
+        harness.wait_for("no map window left", lambda: harness.find_board(screen.screenshot()) is None)
         editor.key("ctrl+q")  # nothing changed: no question
         assert editor.process.wait(timeout=20) == 0
         print("1 passed, 0 failed")

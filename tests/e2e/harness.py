@@ -1,9 +1,11 @@
 """Drives the real editor on a virtual screen, as a user would.
 
 Each test gets an Xvfb of its own (a free display number chosen by the
-server), starts the editor there and talks to it only through xdotool keys
-and clicks, screenshots, the clipboard and the files it writes. Every wait
-polls for what it waits for and gives up after a deadline.
+server) with openbox managing it, as users have a window manager, starts
+the editor there and talks to it only through xdotool keys and clicks,
+screenshots, the clipboard, the window manager's properties and the files
+it writes. Every wait polls for what it waits for and gives up after a
+deadline.
 """
 
 import contextlib
@@ -17,7 +19,7 @@ import time
 from PIL import Image
 
 SKIP = 77  # ctest's code for a skipped test
-TOOLS = ("Xvfb", "xdotool", "import", "xclip")
+TOOLS = ("Xvfb", "openbox", "xmessage", "xdotool", "xprop", "xwininfo", "wmctrl", "import", "xclip")
 
 
 def require_tools():
@@ -39,12 +41,19 @@ def wait_for(what, condition, timeout=60.0, interval=0.05):
 
 
 class Screen:
-    """An Xvfb server of its own, 1280 x 900 in full colour."""
+    """An Xvfb server of its own, 1280 x 900 in full colour, managed by openbox."""
+
+    WIDTH, HEIGHT = 1280, 900
 
     def __init__(self):
         read_end, write_end = os.pipe()
+        # Without -noreset the server starts afresh each time its last client
+        # goes, and refuses whoever connects meanwhile: an editor started
+        # right after another one ended, or after an xdotool call, could not
+        # open the display.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (self.WIDTH, self.HEIGHT),
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -54,6 +63,33 @@ class Screen:
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         self.env.pop("QT_SCALE_FACTOR", None)
+        self.env.pop("SESSION_MANAGER", None)
+        self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("openbox to manage the screen", self.managing, timeout=30)
+
+    def managing(self):
+        """Whether the window manager shows the windows it is asked to show.
+        openbox announces itself on the root window before it takes requests,
+        and a window asked to show in between stays hidden for good; so a
+        window of the screen's own must be framed first, asked for afresh
+        each time the last one went unanswered."""
+        if self.window_manager.poll() is not None:
+            raise AssertionError("openbox ended with code %s" % self.window_manager.returncode)
+        if "window id" not in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
+            return False
+        probe = subprocess.Popen(["xmessage", "-name", "wm-probe", "-timeout", "5", "wm-probe"], env=self.env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        def framed():
+            listed = self.run("xprop", "-root", "_NET_CLIENT_LIST", check=False).partition("#")[2]
+            return "0x" in listed
+        try:
+            return wait_for("openbox to frame a window", framed, timeout=2)
+        except AssertionError:
+            return False
+        finally:
+            probe.kill()
+            probe.wait(timeout=10)
 
     def run(self, *args, check=True):
         return subprocess.run(list(args), env=self.env, check=check, capture_output=True, text=True,
@@ -73,9 +109,44 @@ class Screen:
         os.unlink(path)
         return image
 
+    def move_pointer(self, point):
+        """Moves the pointer there and returns once it is there. (xdotool's own
+        wait for the movement never ends when the pointer is there already.)"""
+        out = self.xdotool("getmouselocation", "--shell")
+        values = dict(line.split("=") for line in out.split())
+        if (int(values["X"]), int(values["Y"])) != tuple(point):
+            self.xdotool("mousemove", "--sync", point[0], point[1])
+
+    def property(self, window, name):
+        """A window property as xprop prints its value, or None when unset."""
+        out = self.run("xprop", "-id", str(window), name, check=False)
+        return out.split("=", 1)[1].strip() if "=" in out else None
+
+    def atoms(self, window, name):
+        value = self.property(window, name)
+        return [a.strip() for a in value.split(",")] if value else []
+
+    def client_geometry(self, window):
+        """Position and size of a window's own area on the screen, without
+        the window manager's frame."""
+        out = self.run("xwininfo", "-id", str(window))
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def outer_geometry(self, window):
+        """Position and size of a window with the frame openbox put round it."""
+        x, y, width, height = self.client_geometry(window)
+        left, right, top, bottom = (int(v) for v in self.property(window, "_NET_FRAME_EXTENTS").split(","))
+        return x - left, y - top, width + left + right, height + top + bottom
+
     def close(self):
-        self.server.terminate()
-        self.server.wait(timeout=10)
+        for process in (self.window_manager, self.server):
+            process.terminate()
+            process.wait(timeout=10)
 
 
 class Editor:
@@ -86,26 +157,35 @@ class Editor:
 
     def __init__(self, screen, executable, *args, cwd=None):
         self.screen = screen
-        # A start that never shows the frame is reported in full and tried
-        # once more, so that one stall of the virtual screen under a busy
-        # machine does not hide what the test is about; a second failure
-        # fails the test.
-        for attempt in (1, 2):
-            # The editor's messages go to a file: a pipe nobody reads would
-            # stall it once full, and the file tells what happened.
-            self.log = tempfile.TemporaryFile()
-            self.process = subprocess.Popen([executable, *args], env=screen.env, cwd=cwd,
-                                            stdout=self.log, stderr=subprocess.STDOUT)
-            try:
-                self.window = self.find_window(self.FRAME)
-                break
-            except AssertionError as error:
-                self.stop()
-                message = str(error) + self.report()
-                if attempt == 2:
-                    raise AssertionError(message) from None
-                print("the editor's first start failed; starting it again. " + message, file=sys.stderr)
-        screen.xdotool("windowfocus", "--sync", self.window)
+        # The editor's messages go to a file: a pipe nobody reads would
+        # stall it once full, and the file tells what happened. A start that
+        # never shows the frame fails the test with that report.
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([executable, *args], env=screen.env, cwd=cwd,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        try:
+            self.window = self.find_window(self.FRAME)
+            # openbox gives a new window the focus; a message box that the
+            # start put up takes it from the frame.
+            wait_for("the editor to have the keyboard focus", lambda: self.active_window_is_ours())
+        except AssertionError as error:
+            stacks = self.stacks()
+            self.stop()
+            raise AssertionError(str(error) + self.report() + stacks) from None
+
+    def active_window(self):
+        return self.screen.run("xdotool", "getactivewindow", check=False).strip()
+
+    def active_window_is_ours(self):
+        active = self.active_window()
+        return active and self.screen.run("xdotool", "getwindowpid", active, check=False).strip() == str(
+            self.process.pid)
+
+    def activate(self, window):
+        """Brings a window to the front with the keyboard focus, through the
+        window manager as a click would."""
+        self.screen.xdotool("windowactivate", window)
+        wait_for("window %s active" % window, lambda: self.active_window() == str(window))
 
     def find_window(self, name, timeout=60.0):
         def search():
@@ -117,10 +197,14 @@ class Editor:
         return wait_for("window " + name, search, timeout)
 
     def geometry(self):
-        """Position and size of the frame on the screen."""
-        out = self.screen.xdotool("getwindowgeometry", "--shell", self.window)
-        values = dict(line.split("=") for line in out.split())
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """Position and size of the frame's own area on the screen (menu bar,
+        tool bar, palette, map area and status bar)."""
+        return self.screen.client_geometry(self.window)
+
+    def printed(self):
+        """What the editor has printed so far."""
+        self.log.seek(0)
+        return self.log.read().decode("utf-8", "replace")
 
     def tool_button(self, index):
         """The screen point at the middle of tool-bar button `index` (0 = Goblin)."""
@@ -133,21 +217,31 @@ class Editor:
         self.screen.xdotool("key", "--clearmodifiers", *keys)
 
     def click(self, point, button=1):
-        self.screen.xdotool("mousemove", "--sync", point[0], point[1])
+        self.move(point)
         self.screen.xdotool("click", button)
 
     def move(self, point):
-        self.screen.xdotool("mousemove", "--sync", point[0], point[1])
+        self.screen.move_pointer(point)
 
     def stop(self):
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait(timeout=10)
 
+    def stacks(self):
+        """Where each thread of a running editor stands, when gdb is there."""
+        if self.process.poll() is not None or shutil.which("gdb") is None:
+            return ""
+        try:
+            out = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt"],
+                                 capture_output=True, text=True, timeout=60).stdout
+        except subprocess.TimeoutExpired:
+            return "\ngdb did not answer"
+        return "\nits threads:\n" + "\n".join(line for line in out.splitlines() if line.startswith(("#", "Thread")))
+
     def report(self):
         """How the editor ended and the last of what it printed."""
-        self.log.seek(0)
-        output = self.log.read().decode("utf-8", "replace")[-4000:]
+        output = self.printed()[-4000:]
         names = self.screen.run("xdotool", "search", "--name", ".", "getwindowname", "%@", check=False)
         try:
             server = subprocess.run(["xdpyinfo"], env=self.screen.env, capture_output=True, timeout=30).returncode
@@ -253,11 +347,11 @@ def save_as(editor, path):
     """"Speichern als..." from the "Karte" menu by its mnemonics, the path
     typed into the real dialog."""
     screen = editor.screen
-    screen.xdotool("windowfocus", "--sync", editor.window)
+    editor.activate(editor.window)
     editor.key("alt+k")
     editor.key("a")
     dialog = other_window(editor, "Speichern|Save")
-    screen.xdotool("windowfocus", "--sync", dialog)
+    editor.activate(dialog)
     screen.xdotool("key", "ctrl+a")
     screen.xdotool("type", "--delay", "20", path)
     screen.xdotool("key", "Return")

@@ -37,7 +37,7 @@ def main(executable, artwork_dir, oracle):
         load = harness.wait_for("Bild laden", lambda: harness.find_glyph(screen.screenshot(), artwork_dir, "overlay0"))
         editor.click((load[0] + 8, load[1] + 8))
         dialog = harness.other_window(editor, ".", exclude=(overlay,))
-        screen.xdotool("windowfocus", "--sync", dialog)
+        editor.activate(dialog)
         screen.xdotool("key", "ctrl+a")
         screen.xdotool("type", "--delay", "20", picture)
         screen.xdotool("key", "Return")
@@ -49,7 +49,7 @@ def main(executable, artwork_dir, oracle):
         # A square right of the overlay window, which stays over the map.
         column, row = 9, 1
         at = (board[0] + 32 * column + 40, board[1] + 32 * row + 40)
-        screen.xdotool("windowfocus", "--sync", editor.window)
+        editor.activate(editor.window)
         editor.click(at)
         saved = os.path.join(folder, "Overlay.bmp")
         harness.save_as(editor, saved)

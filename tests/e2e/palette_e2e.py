@@ -1,6 +1,7 @@
 """The palette as a user handles it: a piece of furniture chosen by mouse,
-turned to its second view and taken with "Okay", then a trap from the
-"Sonstiges" page; both stamped on a new map and saved through the real
+turned to its second view and taken with "Okay", turned to its third and
+taken with Enter after a click on the "Möbel" tab, then a trap from the
+"Sonstiges" page; all stamped on a new map and saved through the real
 dialog. The file must be byte for byte what the core makes of the same
 choices and presses."""
 
@@ -69,10 +70,20 @@ def main(executable, artwork_dir, oracle):
         table_at = square(2, 2)
         editor.click(table_at)
 
-        # The "Sonstiges" tab, second in the strip at the palette's top-left,
-        # then its pit trap.
+        # View "3", then a click on the "Möbel" tab, first in the strip at the
+        # palette's top-left: Enter there presses "Okay", not "3" again.
         x, y, _, height = editor.geometry()
-        editor.click((x + 70, y + height - editor.CLIENT_HEIGHT + 41 + 10))
+        strip = y + height - editor.CLIENT_HEIGHT + 41 + 10
+        editor.click((preview[0] + 128 + 12, preview[1] + 24 + 12))  # "3"
+        harness.wait_for("view 3 in the preview", lambda: harness.find_picture(
+            screen.screenshot(), blue_as_white(artwork(artwork_dir, "pictures", "TISCH3"))) == preview)
+        editor.click((x + 20, strip))
+        editor.key("Return")
+        turned_at = square(2, 6)
+        editor.click(turned_at)
+
+        # The "Sonstiges" tab, second in the strip, then its pit trap.
+        editor.click((x + 70, strip))
         pit = artwork(artwork_dir, "thumbnails", "FALLGRUBE")
         pit_at = harness.wait_for("the pit in the palette", lambda: harness.find_picture(screen.screenshot(), pit))
         editor.click((pit_at[0] + 15, pit_at[1] + 15))
@@ -86,6 +97,7 @@ def main(executable, artwork_dir, oracle):
             return point[0] - board[0], point[1] - board[1]
 
         expected = harness.expected_map(oracle, ["piece", "TISCH2", STAMP, *on_map(table_at),
+                                                 "piece", "TISCH3", STAMP, *on_map(turned_at),
                                                  "piece", "FALLGRUBE", STAMP, *on_map(trap_at)])
         harness.wait_for("the saved map", lambda: harness.read_file(saved) == expected)
         print("1 passed, 0 failed")

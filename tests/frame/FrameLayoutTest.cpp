@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -19,7 +20,7 @@ TEST_F(FrameLayout, ClientAreaIsDividedAsTheFrameDescribes)
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Torvanel - Editor"));
     const int menuHeight = frame->menuBar()->height();
     EXPECT_EQ(frame->size(), QSize(789, 526 + menuHeight));
-    EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << "the user cannot drag the size";
+    EXPECT_EQ(frame->minimumSize(), frame->size()) << "never smaller than at start";
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
 
@@ -141,12 +142,27 @@ TEST_F(FrameLayout, PointerOverTheFrameSetsThePreviewFlagButNotOverTheMapArea)
     EXPECT_FALSE(state.PreviewClearFlag) << "the empty map-window area leaves the flag alone";
 }
 
-TEST_F(FrameLayout, MaximisingLiftsTheFixedSize)
+TEST_F(FrameLayout, MaximisingGivesTheFrameTheScreenAndTheMapAreaGrowsWithIt)
 {
+    const QSize start = frame->size();
+    auto* palette = frame->findChild<QWidget*>(QStringLiteral("PageControl1"));
+    const QPoint paletteAt = palette->mapTo(frame.get(), QPoint(0, 0));
+    MapWindow* map = newMap();
+    const QSize available = frame->screen()->availableGeometry().size();
     frame->showMaximized();
-    EXPECT_GT(frame->maximumWidth(), 789);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->frameGeometry().size() == available; }));
+    EXPECT_EQ(frame->mdiArea()->width(), frame->width() - 249);
+    QMdiArea* area = frame->mdiArea();
+    EXPECT_EQ(area->mapTo(frame.get(), QPoint(0, area->height())).y(), frame->statusBar()->y())
+        << "the map area reaches down to the status bar";
+
+    map->showMaximized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return map->isMaximized(); }));
+    EXPECT_EQ(palette->mapTo(frame.get(), QPoint(0, 0)), paletteAt)
+        << "the map window's buttons in the menu bar move nothing below it";
+    map->showNormal();
     frame->showNormal();
-    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->size() == start; })) << "back to the start size";
 }
 
 }  // namespace

@@ -49,19 +49,22 @@ TEST_F(Clipboard, CopyPutsTheMapWithItsPaletteAndLeavesTheWindowAlone)
     EXPECT_EQ(QGuiApplication::clipboard()->image(), copied);
 }
 
-TEST_F(OpeningMany, FilesNamedAtStartOpenInTheirOwnWindows)
+TEST_F(OpeningMany, FilesNamedAtStartOpenInTheirOwnWindowsAndOnesThatFailInNone)
 {
     const QString a = write("a.bmp", greyFile(10, 10, 0));
     const QString b = write("b.bmp", greyFile(20, 10, 0));
     const QString missing = path("fehlt.bmp");
+    const QString notABitmap = write("notiz.bmp", {'h', 'i'});
     ModalAnswerer answerer;
-    frame->openMapFiles({a, missing, b});
+    frame->openMapFiles({a, missing, b, notABitmap});
     EXPECT_EQ(answerer.unanswered,
-              QStringList{shownError(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(missing))});
+              (QStringList{shownError(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(missing)),
+                           shownError(QStringLiteral("Stream-Read-Fehler."))}));
     QStringList captions;
     for (MapWindow* map : frame->mapWindows())
         captions.prepend(map->windowTitle());
-    EXPECT_EQ(captions, (QStringList{a, QStringLiteral("New*"), b})) << "each in its own window, as Öffnen... does";
+    EXPECT_EQ(captions, (QStringList{a, b})) << "each in its own window; no blank one for a file that failed";
+    EXPECT_EQ(frame->mapWindows().front()->editState().map.Width(), 20);
 }
 
 TEST_F(OpeningMany, DroppedBmpFilesOpenLikeOeffnen)

@@ -24,6 +24,7 @@ TEST(PalettePages, FourTabsFilledByTheirWhiteGroupsFromTheTop)
         palette->setCurrentIndex(tab);
         QWidget* page = palette->widget(tab);
         EXPECT_EQ(palette->tabText(tab), QString::fromUtf8(kPaletteTabs[tab]));
+        EXPECT_EQ(page->size(), QSize(241, 438)) << "inside the page control of 249 x 466";
         const auto groups = page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
         int y = 0;
         int index = 0;

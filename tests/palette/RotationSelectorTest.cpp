@@ -28,6 +28,7 @@ enum class Do {
     Click,           // click the control named `target`
     Key,             // press `key` where the keyboard focus is
     FocusTabStrip,   // put the keyboard focus on the page control's tab strip
+    ClickTab,        // click the tab captioned `target` with the mouse
     FocusElsewhere,  // put it on a control outside the palette that takes Enter
 };
 
@@ -40,6 +41,7 @@ struct Action {
 Action look() { return {Do::Look}; }
 Action click(const char* name) { return {Do::Click, name}; }
 Action key(Qt::Key k) { return {Do::Key, "", k}; }
+Action clickTab(const char* caption) { return {Do::ClickTab, caption}; }
 
 struct Expected {
     int kind;
@@ -108,6 +110,15 @@ const Sequence kSequences[] = {
       {key(Qt::Key_Return), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
       {key(Qt::Key_Left), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
       {key(Qt::Key_Return), {0, 1, "ALTAR1", "ALTAR1", Stamp, ""}}}},
+    {"a click on a tab moves the focus from a view button to the strip, where Enter presses Okay",
+     nothing,
+     {{click("Image13"), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button1"}},
+      {clickTab("Möbel"), {10, 1, "THRON1", "GOBLIN", Stamp, "", "qt_tabwidget_tabbar"}},
+      {key(Qt::Key_Return), {10, 1, "THRON1", "THRON1", Stamp, "", "qt_tabwidget_tabbar"}},
+      {click("Button2"), {10, 2, "THRON2", "THRON1", Stamp, "", "Button2"}},
+      {clickTab("Sonstiges"), {10, 2, "THRON2", "THRON1", Stamp, "", "qt_tabwidget_tabbar"}},
+      {clickTab("Möbel"), {10, 2, "THRON2", "THRON1", Stamp, "", "qt_tabwidget_tabbar"}},
+      {key(Qt::Key_Enter), {10, 2, "THRON2", "THRON2", Stamp, "", "qt_tabwidget_tabbar"}}}},
     {"Enter in another control is that control's",
      darkening,
      {{{Do::FocusElsewhere}, {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
@@ -142,6 +153,13 @@ struct SelectorWindow : testing::PaletteHost {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, action.key);
             break;
         case Do::FocusTabStrip: palette->tabBar()->setFocus(); break;
+        case Do::ClickTab: {
+            QTabBar* strip = palette->tabBar();
+            for (int tab = 0; tab < strip->count(); ++tab)
+                if (strip->tabText(tab) == QString::fromUtf8(action.target))
+                    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
+            break;
+        }
         case Do::FocusElsewhere: elsewhere->setFocus(); break;
         }
     }

@@ -18,7 +18,8 @@ ensure_packages() {
 # Qt's own German texts for its standard dialogs and buttons come with the
 # translations package.
 # The About window's version label uses a bold display face from the URW fonts.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n fonts-urw-base35)
+# The window manager's frames are read through XCB.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n fonts-urw-base35)
 # What making the Debian package needs besides: CPack reads the libraries the
 # program needs with dpkg-shlibdeps, and finds its binaries with file.
 PACKAGING_PACKAGES=(dpkg-dev file)
@@ -26,7 +27,8 @@ PACKAGING_PACKAGES=(dpkg-dev file)
 # files we must read and who must read ours, and clang's sanitizer runtime.
 TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev imagemagick netpbm python3 python3-pil
                clang libclang-rt-14-dev
-               # the end-to-end test drives the real program on a virtual screen
-               xvfb xauth xdotool xclip x11-utils
+               # the end-to-end test drives the real program on a virtual screen, under
+               # a window manager as users have one
+               xvfb xauth xdotool xclip x11-utils openbox wmctrl
                # the package test checks the desktop entry, the metainfo and the manual page
                desktop-file-utils appstream man-db)
