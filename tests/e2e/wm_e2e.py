@@ -177,6 +177,7 @@ def main(executable, artwork_dir, oracle):
         # An error box: a map file that is no bitmap, opened at start.
         with open(folder + "/kaputt.bmp", "wb") as f:
             f.write(b"kein Bild")
+        editor.activate(editor.window)
         editor.key("ctrl+q")
         assert editor.process.wait(timeout=20) == 0
         editor = harness.Editor(screen, executable, "kaputt.bmp", cwd=folder)
