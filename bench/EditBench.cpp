@@ -1,5 +1,6 @@
-// The cost of one edit of a map, beside the copy of the map picture that
-// every edit makes for its undo (the floor an edit cannot go below).
+// The cost of one edit of a map, beside a copy of the whole map picture: an
+// edit keeps for its undo only what it overwrites, so it should stay well
+// below that copy.
 
 #include "BlankBoard.h"
 #include "EditorState.h"
@@ -41,7 +42,7 @@ void press(benchmark::State& bench, const char* piece, PlacementMode mode, int x
     MapEditState edit;
     for (auto _ : bench) {
         edit.ApplyPress(state, x, y);
-        benchmark::DoNotOptimize(edit.map.content().pixels.data());
+        benchmark::DoNotOptimize(edit.map().content().pixels.data());
     }
 }
 
@@ -59,13 +60,13 @@ void ApplyPressCorrection(benchmark::State& bench)
     MapEditState edit;
     for (auto _ : bench) {
         edit.ApplyPress(state, 300, 300);
-        benchmark::DoNotOptimize(edit.map.content().pixels.data());
+        benchmark::DoNotOptimize(edit.map().content().pixels.data());
     }
 }
 BENCHMARK(ApplyPressCorrection);
 
-// Each fill is taken back so that the next one greys the white square again;
-// the undo only swaps pictures, so the figure is the press itself.
+// Each fill is taken back so that the next one greys the white square again:
+// the figure is the press and the undo of one square's interior.
 void ApplyPressFillOneSquare(benchmark::State& bench)
 {
     EditorState& state = started();
@@ -83,7 +84,7 @@ void RestoreBorder(benchmark::State& bench)
     MapEditState edit;
     for (auto _ : bench) {
         edit.RestoreBorder();
-        benchmark::DoNotOptimize(edit.map.content().pixels.data());
+        benchmark::DoNotOptimize(edit.map().content().pixels.data());
     }
 }
 BENCHMARK(RestoreBorder);
@@ -96,7 +97,7 @@ void UndoLastEdit(benchmark::State& bench)
     edit.ApplyPress(state, 300, 300);
     for (auto _ : bench) {
         edit.UndoLastEdit();
-        benchmark::DoNotOptimize(edit.map.content().pixels.data());
+        benchmark::DoNotOptimize(edit.map().content().pixels.data());
     }
 }
 BENCHMARK(UndoLastEdit);

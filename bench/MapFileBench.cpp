@@ -82,7 +82,7 @@ BENCHMARK(OpenBlankMapWindow)->Unit(benchmark::kMicrosecond);
 void SaveBlankMapCodec(benchmark::State& state)
 {
     BlankMapOnDisk file;
-    const Picture& picture = file.map->editState().map;
+    const Picture& picture = file.map->editState().map();
     for (auto _ : state) {
         const std::vector<std::uint8_t> bytes = encodeBmp(picture.content());
         QFile out(file.path);
@@ -97,7 +97,7 @@ BENCHMARK(SaveBlankMapCodec)->Unit(benchmark::kMicrosecond);
 void SaveBlankMapSafeWrite(benchmark::State& state)
 {
     BlankMapOnDisk file;
-    const Picture& picture = file.map->editState().map;
+    const Picture& picture = file.map->editState().map();
     for (auto _ : state)
         saveMapFile(picture, file.path);
 }

@@ -75,7 +75,7 @@ struct OneMap {
 void DrawWholeMapPicture(benchmark::State& state)
 {
     MapEditState edit;
-    const QImage map = displayImage(edit.map.content());
+    const QImage map = displayImage(edit.map().content());
     QImage target(map.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&target);

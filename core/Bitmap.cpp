@@ -1,9 +1,31 @@
 #include "Bitmap.h"
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace torvanel {
+
+namespace {
+
+// The 256 greys of a map's table, 0 to 255, as bytes to compare a table with.
+const std::array<Rgb, 256>& greyRamp()
+{
+    static const std::array<Rgb, 256> ramp = [] {
+        std::array<Rgb, 256> r{};
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const auto v = static_cast<std::uint8_t>(i);
+            r[i] = {v, v, v};
+        }
+        return r;
+    }();
+    return ramp;
+}
+static_assert(std::has_unique_object_representations_v<Rgb>, "colours compare as their bytes");
+
+}  // namespace
 
 Bitmap Bitmap::make(int width, int height, int bitsPerPixel, std::vector<Rgb> colourTable)
 {
@@ -86,14 +108,10 @@ void PixelCodec::setNative(Bitmap& bitmap, int x, int y, std::uint32_t v) const
 
 bool PixelCodec::isGreyRamp() const
 {
-    if (!greyRamp_) {
-        bool ramp = bitsPerPixel_ == 8 && table_->size() == 256;
-        for (std::size_t i = 0; i < 256 && ramp; ++i) {
-            const auto v = static_cast<std::uint8_t>(i);
-            ramp = (*table_)[i] == Rgb{v, v, v};
-        }
-        greyRamp_ = ramp;
-    }
+    // Asked for every drawing operation on a map: one compare of the bytes.
+    if (!greyRamp_)
+        greyRamp_ = bitsPerPixel_ == 8 && table_->size() == 256
+            && std::memcmp(table_->data(), greyRamp().data(), sizeof(greyRamp())) == 0;
     return *greyRamp_;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "EditJournal.h"
 #include "EditorState.h"
 #include "Picture.h"
+
+#include <optional>
 
 namespace torvanel {
 
@@ -10,6 +13,10 @@ class MapEditState {
 public:
     // A new map: a copy of the blank board, nothing to undo, not modified.
     MapEditState();
+
+    const Picture& map() const { return map_; }
+    // Opening a file: the map becomes `picture`, the undo copy stays as it was.
+    void replaceMap(const Picture& picture);
 
     // A press at (x, y) of the map picture with the current stamp and mode.
     // Always takes the undo copy first and counts as an edit, also when
@@ -20,23 +27,33 @@ public:
     // Brings back the picture from before the latest edit.
     void UndoLastEdit();
 
-    Picture map;
-    Picture UndoCopy;
+    // A whole copy of the picture from before the latest edit; the empty
+    // picture before the first one. Made when asked for: the state itself
+    // keeps only what the latest edit overwrote.
+    Picture UndoCopy() const;
+    // Where the latest edit, undo or replacement may have changed the map's
+    // pixels; the whole picture when its content was replaced.
+    PixelArea changedArea() const { return changed_; }
+    // Bytes the undo keeps beside the map: what the latest edit overwrote,
+    // or a whole picture.
+    std::size_t undoBytes() const;
+
     bool Modified = false;
     bool UndoAvailable = false;
 
 private:
-    // Marked before the copy is taken, so that an undo keeps the mark.
-    void beginEdit()
-    {
-        map.markEdited();
-        UndoCopy.Assign(map);
-    }
-    void endEdit()
-    {
-        Modified = true;
-        UndoAvailable = true;
-    }
+    // Marks the map edited, then takes the undo copy: an undo keeps the mark.
+    void beginEdit();
+    void endEdit();
+    PixelArea wholeMap() const { return {0, 0, map_.Width(), map_.Height()}; }
+
+    Picture map_;
+    // The undo copy is either this whole picture (the empty one before the
+    // first edit, or the map from before a replacement) or, when it is
+    // nothing, the map with what `journal_` kept written back.
+    std::optional<Picture> wholeUndoCopy_ = Picture();
+    EditJournal journal_;
+    PixelArea changed_;
 };
 
 }  // namespace torvanel

@@ -63,7 +63,7 @@ void scanlineFill(int width, int height, int x, int y, Matches matches, Paint pa
 // each row is scanned only once. A seed carries the end of the run found
 // when it was pushed, and the row a span came from is searched only beyond
 // the span that was painted there.
-void fillByteRuns(Bitmap& b, int x, int y, std::uint8_t old, std::uint8_t paint)
+void fillByteRuns(Bitmap& b, int x, int y, std::uint8_t old, std::uint8_t paint, EditJournal* journal)
 {
     const int width = b.width;
     const std::uint64_t pattern = 0x0101010101010101ull * old;
@@ -110,6 +110,8 @@ void fillByteRuns(Bitmap& b, int x, int y, std::uint8_t old, std::uint8_t paint)
         int end = s.end;
         if (end < width && row[end] == old)
             end = runEnd(row, end, width);
+        if (journal)
+            journal->beforeWrite(b, {left, s.y, end, s.y + 1});
         std::memset(row + left, paint, static_cast<std::size_t>(end - left));
 
         auto search = [&](int ny, int from, int to, int dir) {
@@ -230,6 +232,20 @@ Bitmap& Picture::modify()
     return bitmap;
 }
 
+Bitmap& Picture::modifyPixels(PixelArea area)
+{
+    Bitmap& bitmap = modify();
+    if (journal_.to)
+        journal_.to->beforeWrite(bitmap, area);
+    return bitmap;
+}
+
+void Picture::takeBack(EditJournal& journal)
+{
+    if (!journal.empty())
+        journal.restore(modify());
+}
+
 std::optional<Rgb> Picture::transparentKey() const
 {
     if (!Transparent || content_->empty())
@@ -263,7 +279,7 @@ void Picture::Draw(int x, int y, const Picture& source)
     const PixelCodec from(src);
     const std::optional<Rgb> key = source.transparentKey();
 
-    Bitmap& dst = modify();
+    Bitmap& dst = modifyPixels({left, top, right, bottom});
     const PixelCodec to(dst);
     constexpr std::int64_t kSkip = -1;
     auto convert = [&](std::uint32_t native) -> std::int64_t {
@@ -334,7 +350,7 @@ void Picture::paintArea(std::int64_t left, std::int64_t top, std::int64_t right,
     bottom = std::min<std::int64_t>(bottom, Height());
     if (left >= right || top >= bottom)
         return;
-    Bitmap& b = modify();
+    Bitmap& b = modifyPixels({left, top, right, bottom});
     const std::uint32_t native = PixelCodec(b).nativeFor(colour);
     for (auto y = static_cast<int>(top); y < bottom; ++y)
         fillSpan(b, y, static_cast<int>(left), static_cast<int>(right), native);
@@ -382,13 +398,17 @@ void Picture::FloodFill(int x, int y, Rgb color)
             if (codec.colourOf(i) == color)
                 matching.push_back(static_cast<std::uint8_t>(i));
         if (matching.size() == 1) {
-            fillByteRuns(b, x, y, matching.front(), static_cast<std::uint8_t>(paint));
+            fillByteRuns(b, x, y, matching.front(), static_cast<std::uint8_t>(paint), journal_.to);
             return;
         }
     }
     scanlineFill(
         b.width, b.height, x, y, [&](int px, int py) { return codec.colourOf(codec.native(b, px, py)) == color; },
-        [&](int py, int left, int right) { fillSpan(b, py, left, right + 1, paint); });
+        [&](int py, int left, int right) {
+            if (journal_.to)
+                journal_.to->beforeWrite(b, {left, py, right + 1, py + 1});
+            fillSpan(b, py, left, right + 1, paint);
+        });
 }
 
 }  // namespace torvanel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "EditJournal.h"
 #include "Rgb.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ struct SurfacePen {
 };
 
 // A raster picture with its drawing surface. Copies share their pixels until
-// one side draws, so taking an undo copy costs nothing up front.
+// one side draws, so taking a copy costs nothing up front.
 class Picture {
 public:
     Picture();
@@ -50,6 +51,9 @@ public:
     int Width() const { return content_->width; }
     int Height() const { return content_->height; }
     const Bitmap& content() const { return *content_; }
+    // Follows the content without keeping it: empty once the picture draws
+    // into a copy or takes other content and nothing else holds this one.
+    std::weak_ptr<const Bitmap> watchContent() const { return content_; }
 
     // Replace the content (size, format, colour table, pixels); the
     // transparency settings and the surface's brush and pen stay.
@@ -64,6 +68,13 @@ public:
     // An edit that draws nothing still makes the map an edited one, whose
     // file no longer claims a count of important colours.
     void markEdited();
+
+    // While set, the drawing operations announce every area they are about
+    // to write to `journal` first; null stops it. A copy of the picture
+    // announces nothing.
+    void recordWritesIn(EditJournal* journal) { journal_.to = journal; }
+    // Writes back what the journal kept, as it announced.
+    void takeBack(EditJournal& journal);
 
     // Draws `source` at its own size with its top-left pixel at (x, y),
     // clipped to this picture and honouring the source's transparency.
@@ -89,12 +100,23 @@ public:
     SurfacePen Pen;
 
 private:
+    // The content, this picture's own from now on, to change its header values.
     Bitmap& modify();
+    // The same, to write the pixels of `area` (clipped), which the journal
+    // learns of first.
+    Bitmap& modifyPixels(PixelArea area);
     void fillSpan(Bitmap& b, int y, int left, int right, std::uint32_t native) const;
     // Paints the pixels with left <= x < right and top <= y < bottom, clipped.
     void paintArea(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Rgb colour);
 
     std::shared_ptr<const Bitmap> content_;
+    // Copies as null: the journal belongs to one picture's edit.
+    struct JournalLink {
+        EditJournal* to = nullptr;
+        JournalLink() = default;
+        JournalLink(const JournalLink&) {}
+        JournalLink& operator=(const JournalLink&) { return *this; }
+    } journal_;
 };
 
 }  // namespace torvanel

@@ -91,7 +91,7 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
 
 void MapWindow::mapChanged()
 {
-    mapLayer_->setPicture(document_.edit.map);
+    mapLayer_->setPicture(document_.edit.map());
     // The layers span the larger of the map and the preview layer.
     QWidget* canvas = scroll_->widget();
     canvas->resize(mapLayer_->size().expandedTo(previewLayer_->size()));
@@ -108,7 +108,7 @@ void MapWindow::loadMapFile(const QString& path)
 
 void MapWindow::showMapFile(const Picture& map, const QString& fullPath)
 {
-    document_.edit.map.Assign(map);
+    document_.edit.replaceMap(map);
     mapChanged();
     setFileName(fullPath);
 }
@@ -130,7 +130,7 @@ bool MapWindow::save()
 {
     if (document_.isNew())
         return saveAs();
-    saveMapFile(document_.edit.map, document_.fileName());
+    saveMapFile(document_.edit.map(), document_.fileName());
     document_.edit.Modified = false;
     return true;
 }
@@ -141,13 +141,13 @@ bool MapWindow::saveAs()
     if (chosen.isEmpty())
         return false;
     const QString name = SaveAsFileName(chosen);
-    saveMapFile(document_.edit.map, name);
+    saveMapFile(document_.edit.map(), name);
     setFileName(name);
     document_.edit.Modified = false;
     return true;
 }
 
-void MapWindow::copyMapToClipboard() { copyToClipboard(document_.edit.map); }
+void MapWindow::copyMapToClipboard() { copyToClipboard(document_.edit.map()); }
 
 void MapWindow::closeMap() { close(); }
 

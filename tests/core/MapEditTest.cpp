@@ -36,19 +36,19 @@ protected:
 
     void expectCountedButUnchanged(const Picture& before)
     {
-        EXPECT_EQ(differences(edit.map, before), 0);
+        EXPECT_EQ(differences(edit.map(), before), 0);
         EXPECT_TRUE(edit.Modified);
         EXPECT_TRUE(edit.UndoAvailable);
-        EXPECT_EQ(differences(edit.UndoCopy, before), 0);
+        EXPECT_EQ(differences(edit.UndoCopy(), before), 0);
     }
 };
 
 TEST_F(MapEdit, NewMapIsTheBlankBoardWithNothingToUndo)
 {
-    EXPECT_EQ(differences(edit.map, BlankBoard()), 0);
+    EXPECT_EQ(differences(edit.map(), BlankBoard()), 0);
     EXPECT_FALSE(edit.Modified);
     EXPECT_FALSE(edit.UndoAvailable);
-    EXPECT_EQ(edit.UndoCopy.Width(), 0);
+    EXPECT_EQ(edit.UndoCopy().Width(), 0);
 }
 
 TEST_F(MapEdit, StampPlacementsAndFits)
@@ -85,7 +85,7 @@ TEST_F(MapEdit, StampPlacementsAndFits)
         state.SelectPiece(c.piece, c.mode);
         map.ApplyPress(state, c.x, c.y);
         const Picture expected = c.drawnAt ? blankWith(c.piece, c.drawnAt->x, c.drawnAt->y) : BlankBoard();
-        EXPECT_EQ(differences(map.map, expected), 0) << c.piece << " pressed at " << c.x << ", " << c.y;
+        EXPECT_EQ(differences(map.map(), expected), 0) << c.piece << " pressed at " << c.x << ", " << c.y;
         EXPECT_TRUE(map.Modified);
         EXPECT_TRUE(map.UndoAvailable);
     }
@@ -94,9 +94,9 @@ TEST_F(MapEdit, StampPlacementsAndFits)
 TEST_F(MapEdit, GoblinRightAfterStartLandsInsideSquare0_0)
 {
     edit.ApplyPress(state, 40, 40);
-    EXPECT_EQ(differences(edit.map, blankWith("GOBLIN", 25, 25)), 0);
-    EXPECT_GT(differences(edit.map, BlankBoard()), 100);
-    EXPECT_EQ(edit.map.Pixels(25, 25), kWhite);      // the token's key-blue corner left the square white
+    EXPECT_EQ(differences(edit.map(), blankWith("GOBLIN", 25, 25)), 0);
+    EXPECT_GT(differences(edit.map(), BlankBoard()), 100);
+    EXPECT_EQ(edit.map().Pixels(25, 25), kWhite);    // the token's key-blue corner left the square white
     EXPECT_EQ(BlankBoard().Pixels(40, 40), kWhite);  // the board itself is untouched
 }
 
@@ -104,12 +104,12 @@ TEST_F(MapEdit, UserPictureWidthAgainstTheStrictFit)
 {
     state.SelectUserPicture(files.write("breit.bmp", testing::greyFile(855, 10, 0)));
     edit.ApplyPress(state, 30, 30);
-    EXPECT_EQ(differences(edit.map, BlankBoard()), 0);
+    EXPECT_EQ(differences(edit.map(), BlankBoard()), 0);
 
     state.SelectUserPicture(files.write("schmal.bmp", testing::greyFile(854, 10, 0)));
     edit.ApplyPress(state, 30, 30);
-    EXPECT_EQ(edit.map.Pixels(25 + 853, 25), kBlack);
-    EXPECT_EQ(edit.map.Pixels(879, 25), kSilver);
+    EXPECT_EQ(edit.map().Pixels(25 + 853, 25), kBlack);
+    EXPECT_EQ(edit.map().Pixels(879, 25), kSilver);
 }
 
 TEST_F(MapEdit, BluePixelsOfAUserPictureAreNotDrawn)
@@ -120,11 +120,11 @@ TEST_F(MapEdit, BluePixelsOfAUserPictureAreNotDrawn)
     b.row(0)[1] = 0x23;
     state.SelectUserPicture(files.write("blau.bmp", encodeBmp(b)));
     edit.ApplyPress(state, 600, 600);
-    EXPECT_EQ(edit.map.Pixels(601, 601), kBlack);
-    EXPECT_EQ(edit.map.Pixels(600, 601), kSilver);            // the grid line left of the square
-    EXPECT_EQ(edit.map.Pixels(602, 601), kWhite);             // the key: the square shows
-    EXPECT_EQ(edit.map.Pixels(603, 601), (Rgb{85, 85, 85}));  // a near blue becomes its nearest grey
-    EXPECT_EQ(edit.map.Pixels(604, 601), kWhite);
+    EXPECT_EQ(edit.map().Pixels(601, 601), kBlack);
+    EXPECT_EQ(edit.map().Pixels(600, 601), kSilver);            // the grid line left of the square
+    EXPECT_EQ(edit.map().Pixels(602, 601), kWhite);             // the key: the square shows
+    EXPECT_EQ(edit.map().Pixels(603, 601), (Rgb{85, 85, 85}));  // a near blue becomes its nearest grey
+    EXPECT_EQ(edit.map().Pixels(604, 601), kWhite);
 }
 
 TEST_F(MapEdit, CorrectionRestoresTheSquareAndKeepsTheTileAsStamp)
@@ -132,14 +132,14 @@ TEST_F(MapEdit, CorrectionRestoresTheSquareAndKeepsTheTileAsStamp)
     edit.ApplyPress(state, 130, 100);  // goblin on square (3, 2)
     state.SelectCorrection();
     edit.ApplyPress(state, 150, 115);
-    EXPECT_EQ(differences(edit.map, BlankBoard()), 0);
+    EXPECT_EQ(differences(edit.map(), BlankBoard()), 0);
     Picture tileS;
     tileS.LoadFromResourceName("S");
     EXPECT_EQ(differences(state.CurrentStamp, tileS), 0);
     EXPECT_TRUE(state.CurrentStamp.Transparent);
 
     edit.ApplyPress(state, 870, 100);  // the right border strip: no square there
-    EXPECT_EQ(differences(edit.map, BlankBoard()), 0);
+    EXPECT_EQ(differences(edit.map(), BlankBoard()), 0);
     EXPECT_EQ(differences(state.CurrentStamp, tileS), 0);
     EXPECT_TRUE(edit.Modified);
 }
@@ -148,14 +148,14 @@ TEST_F(MapEdit, FillGreysExactlyOneInteriorAndNothingElse)
 {
     state.SelectFill();
     edit.ApplyPress(state, 40, 40);
-    EXPECT_EQ(differences(edit.map, BlankBoard()), 900);
+    EXPECT_EQ(differences(edit.map(), BlankBoard()), 900);
     for (int y = 25; y <= 54; ++y)
         for (int x = 25; x <= 54; ++x)
-            ASSERT_EQ(edit.map.Pixels(x, y), kGrey);
+            ASSERT_EQ(edit.map().Pixels(x, y), kGrey);
 
     const Picture once = [&] {
         Picture p;
-        p.Assign(edit.map);
+        p.Assign(edit.map());
         return p;
     }();
     edit.ApplyPress(state, 40, 40);  // on grey now: nothing drawn, still an edit
@@ -172,17 +172,17 @@ TEST_F(MapEdit, CorrectionAndFillAtTheEndsOfTheIntRangeDrawNothing)
         map.ApplyPress(state, x, y);
         state.SelectFill();
         map.ApplyPress(state, x, y);
-        EXPECT_EQ(differences(map.map, BlankBoard()), 0) << x << ", " << y;
+        EXPECT_EQ(differences(map.map(), BlankBoard()), 0) << x << ", " << y;
         EXPECT_TRUE(map.UndoAvailable);
     }
 }
 
 TEST_F(MapEdit, FillOutsideASmallerPictureCountsButDrawsNothing)
 {
-    edit.map.LoadFromBytes(testing::greyFile(100, 100, 255));
+    edit.replaceMap(testing::pictureFrom(testing::greyFile(100, 100, 255)));
     state.SelectFill();
     edit.ApplyPress(state, 300, 300);
-    EXPECT_EQ(edit.map.Pixels(50, 50), kWhite);
+    EXPECT_EQ(edit.map().Pixels(50, 50), kWhite);
     EXPECT_TRUE(edit.Modified);
     EXPECT_TRUE(edit.UndoAvailable);
 }
@@ -190,10 +190,10 @@ TEST_F(MapEdit, FillOutsideASmallerPictureCountsButDrawsNothing)
 TEST_F(MapEdit, FillStillPaintsSolidGreyAfterTheBorderRestoreClearedTheBrush)
 {
     edit.RestoreBorder();
-    EXPECT_EQ(edit.map.Brush.Style(), BrushStyle::bsClear);
+    EXPECT_EQ(edit.map().Brush.Style(), BrushStyle::bsClear);
     state.SelectFill();
     edit.ApplyPress(state, 100, 100);
-    EXPECT_EQ(edit.map.Pixels(100, 100), kGrey);
+    EXPECT_EQ(edit.map().Pixels(100, 100), kGrey);
 }
 
 TEST_F(MapEdit, BorderRestoreOnBlankChangesNothingButCounts)
@@ -210,8 +210,8 @@ TEST_F(MapEdit, BorderRestoreRepairsADoorAcrossTheBorder)
     edit.RestoreBorder();
     for (int y = 0; y < 656; ++y)
         for (int x = 0; x < 880; ++x)
-            ASSERT_EQ(edit.map.Pixels(x, y), (x <= 24 ? BlankBoard() : withDoor).Pixels(x, y)) << x << ", " << y;
-    EXPECT_GT(differences(edit.map, BlankBoard()), 0);  // the door's inner columns stay
+            ASSERT_EQ(edit.map().Pixels(x, y), (x <= 24 ? BlankBoard() : withDoor).Pixels(x, y)) << x << ", " << y;
+    EXPECT_GT(differences(edit.map(), BlankBoard()), 0);  // the door's inner columns stay
 }
 
 TEST_F(MapEdit, BorderRestoreMeasuresThePicturesOwnSize)
@@ -267,10 +267,10 @@ TEST_F(MapEdit, BorderRestoreMeasuresThePicturesOwnSize)
     };
     for (const auto& c : cases) {
         MapEditState map;
-        map.map.LoadFromBytes(testing::greyFile(c.width, c.height, 255));
+        map.replaceMap(testing::pictureFrom(testing::greyFile(c.width, c.height, 255)));
         map.RestoreBorder();
         for (const auto& [at, colour] : c.pixels)
-            EXPECT_EQ(map.map.Pixels(at.x, at.y), colour)
+            EXPECT_EQ(map.map().Pixels(at.x, at.y), colour)
                 << c.width << " x " << c.height << " at " << at.x << ", " << at.y;
     }
 }
@@ -280,24 +280,24 @@ TEST_F(MapEdit, UndoTakesBackOneEditOnly)
     edit.ApplyPress(state, 40, 40);
     const Picture afterFirst = [&] {
         Picture p;
-        p.Assign(edit.map);
+        p.Assign(edit.map());
         return p;
     }();
     state.SelectPiece("ORK", PlacementMode::Stamp);
     edit.ApplyPress(state, 100, 40);
 
     edit.UndoLastEdit();
-    EXPECT_EQ(differences(edit.map, afterFirst), 0);
+    EXPECT_EQ(differences(edit.map(), afterFirst), 0);
     EXPECT_FALSE(edit.UndoAvailable);
     EXPECT_TRUE(edit.Modified);
-    EXPECT_EQ(differences(edit.UndoCopy, afterFirst), 0);  // the copy keeps its content
+    EXPECT_EQ(differences(edit.UndoCopy(), afterFirst), 0);  // the copy keeps its content
 
     // A press that draws nothing still replaces the undo copy: the edit
     // before it can no longer be taken back.
     edit.ApplyPress(state, 879, 655);
     EXPECT_TRUE(edit.UndoAvailable);
     edit.UndoLastEdit();
-    EXPECT_EQ(differences(edit.map, afterFirst), 0);
+    EXPECT_EQ(differences(edit.map(), afterFirst), 0);
 
     edit.RestoreBorder();
     EXPECT_TRUE(edit.UndoAvailable);
@@ -312,19 +312,19 @@ TEST_F(MapEdit, ImportantColoursAreZeroOnceTheMapIsEdited)
     auto importantColours = [](const Picture& p) { return encodeBmp(p.content())[50]; };
     auto file = testing::greyFile(100, 100, 255);
     file[50] = 17;
-    edit.map.LoadFromBytes(file);
-    EXPECT_EQ(importantColours(edit.map), 17);
+    edit.replaceMap(testing::pictureFrom(file));
+    EXPECT_EQ(importantColours(edit.map()), 17);
 
     edit.ApplyPress(state, 300, 300);  // beyond the picture: nothing drawn
-    EXPECT_EQ(importantColours(edit.map), 0);
+    EXPECT_EQ(importantColours(edit.map()), 0);
     edit.UndoLastEdit();
-    EXPECT_EQ(importantColours(edit.map), 0);
+    EXPECT_EQ(importantColours(edit.map()), 0);
 
     MapEditState restored;
-    restored.map.LoadFromBytes(file);
+    restored.replaceMap(testing::pictureFrom(file));
     restored.RestoreBorder();
     restored.UndoLastEdit();
-    EXPECT_EQ(importantColours(restored.map), 0);
+    EXPECT_EQ(importantColours(restored.map()), 0);
 }
 
 TEST_F(MapEdit, UndoCopyNeverShowsLaterDrawing)
@@ -332,12 +332,12 @@ TEST_F(MapEdit, UndoCopyNeverShowsLaterDrawing)
     edit.ApplyPress(state, 40, 40);
     state.SelectFill();
     edit.ApplyPress(state, 200, 200);
-    EXPECT_EQ(edit.UndoCopy.Pixels(200, 200), kWhite);
-    EXPECT_EQ(edit.map.Pixels(200, 200), kGrey);
+    EXPECT_EQ(edit.UndoCopy().Pixels(200, 200), kWhite);
+    EXPECT_EQ(edit.map().Pixels(200, 200), kGrey);
     edit.UndoLastEdit();
     edit.ApplyPress(state, 300, 300);  // drawing after an undo leaves the copy as the map was
-    EXPECT_EQ(edit.UndoCopy.Pixels(300, 300), kWhite);
-    EXPECT_EQ(edit.UndoCopy.Pixels(200, 200), kWhite);
+    EXPECT_EQ(edit.UndoCopy().Pixels(300, 300), kWhite);
+    EXPECT_EQ(edit.UndoCopy().Pixels(200, 200), kWhite);
 }
 
 }  // namespace

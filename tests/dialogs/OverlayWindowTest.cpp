@@ -204,7 +204,7 @@ TEST_F(OverlayWindowTest, AnEmptyFileGivesAnEmptyPreviewAndAnEmptyStampThatStill
     MapEditState map;
     const Picture blank = BlankBoard();
     map.ApplyPress(editor.state, 30, 30);
-    EXPECT_EQ(testing::differences(map.map, blank), 0);
+    EXPECT_EQ(testing::differences(map.map(), blank), 0);
     EXPECT_TRUE(map.Modified);
 }
 
@@ -258,9 +258,9 @@ TEST_F(OverlayWindowTest, PureBlueShowsInThePreviewButIsLeftOutWhenStamped)
     MapEditState map;
     const Picture blank = BlankBoard();
     map.ApplyPress(editor.state, 30, 30);  // square (0, 0): the stamp goes to (25, 25)
-    EXPECT_EQ(map.map.Pixels(25, 25), blank.Pixels(25, 25));
-    EXPECT_NE(map.map.Pixels(26, 25), blank.Pixels(26, 25));
-    EXPECT_EQ(testing::differences(map.map, blank), 1);
+    EXPECT_EQ(map.map().Pixels(25, 25), blank.Pixels(25, 25));
+    EXPECT_NE(map.map().Pixels(26, 25), blank.Pixels(26, 25));
+    EXPECT_EQ(testing::differences(map.map(), blank), 1);
 }
 
 TEST_F(OverlayWindowTest, ClosingOnlyHidesAndReopeningKeepsPreviewButtonAndPlace)

@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    const std::vector<std::uint8_t> bytes = torvanel::encodeBmp(map.map.content());
+    const std::vector<std::uint8_t> bytes = torvanel::encodeBmp(map.map().content());
     std::ofstream(argv[1], std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return 0;

@@ -33,8 +33,8 @@ TEST_F(ScaledScreen, PressesLandOnThePicturePixelUnderThePointer)
                       map->previewLayer()->mapToGlobal(QPointF(25.5, 25.5)), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(map->previewLayer(), &press);
-    EXPECT_EQ(map->editState().map.Pixels(25, 25), kGrey);
-    EXPECT_EQ(map->editState().map.Pixels(24, 25), kBlack) << "the fill stays inside the square";
+    EXPECT_EQ(map->editState().map().Pixels(25, 25), kGrey);
+    EXPECT_EQ(map->editState().map().Pixels(24, 25), kBlack) << "the fill stays inside the square";
 }
 
 }  // namespace

@@ -31,16 +31,16 @@ TEST_F(Clipboard, CopyPutsTheMapWithItsPaletteAndLeavesTheWindowAlone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const bool modified = c.map->editState().Modified;
-        const auto pixelsBefore = c.map->editState().map.content().pixels;
+        const auto pixelsBefore = c.map->editState().map().content().pixels;
         item(c.map, "InZwischenablagekopieren1")->trigger();
 
         const QImage held = QGuiApplication::clipboard()->image();
         EXPECT_EQ(held.format(), QImage::Format_Indexed8);
         EXPECT_EQ(held.colorCount(), c.colours);
-        const QImage shown = displayImage(c.map->editState().map.content());
+        const QImage shown = displayImage(c.map->editState().map().content());
         EXPECT_EQ(held.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(c.map->editState().Modified, modified);
-        EXPECT_EQ(c.map->editState().map.content().pixels, pixelsBefore);
+        EXPECT_EQ(c.map->editState().map().content().pixels, pixelsBefore);
     }
     // The copy stays as it was when the map changes afterwards.
     const QImage copied = QGuiApplication::clipboard()->image();
@@ -64,7 +64,7 @@ TEST_F(OpeningMany, FilesNamedAtStartOpenInTheirOwnWindowsAndOnesThatFailInNone)
     for (MapWindow* map : frame->mapWindows())
         captions.prepend(map->windowTitle());
     EXPECT_EQ(captions, (QStringList{a, b})) << "each in its own window; no blank one for a file that failed";
-    EXPECT_EQ(frame->mapWindows().front()->editState().map.Width(), 20);
+    EXPECT_EQ(frame->mapWindows().front()->editState().map().Width(), 20);
 }
 
 TEST_F(OpeningMany, DroppedBmpFilesOpenLikeOeffnen)

@@ -115,7 +115,7 @@ TEST_F(Hover, PressLeavesThePreviewLyingOverTheStampJustDrawn)
     QTest::mouseClick(layer, Qt::LeftButton, {}, QPoint(200, 200));
     EXPECT_EQ(layer->stampPosition(), at);
     EXPECT_FALSE(layer->isEmpty());
-    EXPECT_EQ(map->editState().map.Pixels(at.x() + 15, at.y()), kBlack);
+    EXPECT_EQ(map->editState().map().Pixels(at.x() + 15, at.y()), kBlack);
 }
 
 TEST_F(Hover, DraggingOutToTheLeftPreviewsNegativeSquaresClipped)

@@ -17,7 +17,7 @@ TEST_F(MapWindows, NewWindowShowsTheBlankBoardUnderItsLayers)
 {
     MapWindow* map = newMap();
     EXPECT_EQ(map->windowTitle(), QStringLiteral("New*"));
-    EXPECT_EQ(map->editState().map.content().pixels, BlankBoard().content().pixels);
+    EXPECT_EQ(map->editState().map().content().pixels, BlankBoard().content().pixels);
     EXPECT_FALSE(map->editState().Modified);
     EXPECT_EQ(map->mapLayer()->size(), QSize(880, 656));
     EXPECT_EQ(map->previewLayer()->size(), QSize(880, 656));
@@ -81,11 +81,11 @@ TEST_F(MapWindows, PressesInEveryModeReachTheMap)
         p.select(state);
         QTest::mouseClick(map->previewLayer(), p.button, {}, p.at);
         expected.ApplyPress(state, p.at.x(), p.at.y());
-        EXPECT_EQ(map->editState().map.content().pixels, expected.map.content().pixels) << p.what;
+        EXPECT_EQ(map->editState().map().content().pixels, expected.map().content().pixels) << p.what;
         EXPECT_TRUE(map->editState().Modified) << p.what;
         EXPECT_TRUE(map->action(QStringLiteral("Rckgngig1"))->isEnabled()) << p.what;
         const QImage shown = map->mapLayer()->grab(QRect(p.at, QSize(1, 1))).toImage();
-        const Rgb px = *expected.map.Pixels(p.at.x(), p.at.y());
+        const Rgb px = *expected.map().Pixels(p.at.x(), p.at.y());
         EXPECT_EQ(shown.pixelColor(0, 0), QColor(px.r, px.g, px.b)) << p.what << ": the window repaints";
     }
 }
@@ -107,7 +107,7 @@ TEST_F(MapWindows, DoubleClickCountsAsTwoPresses)
     // The second press of the double click found grey and drew nothing, but
     // it is an edit of its own: its undo copy already holds the grey square.
     map->undoLastEdit();
-    EXPECT_EQ(map->editState().map.Pixels(700, 500), kGrey);
+    EXPECT_EQ(map->editState().map().Pixels(700, 500), kGrey);
 }
 
 TEST_F(MapWindows, UndoAndBorderRestoreFromTheMenu)
@@ -116,12 +116,12 @@ TEST_F(MapWindows, UndoAndBorderRestoreFromTheMenu)
     QAction* undo = map->action(QStringLiteral("Rckgngig1"));
     state.SelectPiece("TUER1", PlacementMode::LeftEdge);
     QTest::mouseClick(map->previewLayer(), Qt::LeftButton, {}, QPoint(30, 60));
-    const Picture withDoor = map->editState().map;
+    const Picture withDoor = map->editState().map();
     map->action(QStringLiteral("Randwiederherstellen1"))->trigger();
-    EXPECT_NE(map->editState().map.content().pixels, withDoor.content().pixels);
-    EXPECT_EQ(map->editState().map.Pixels(24, 60), kBlack) << "the border's inner line is back";
+    EXPECT_NE(map->editState().map().content().pixels, withDoor.content().pixels);
+    EXPECT_EQ(map->editState().map().Pixels(24, 60), kBlack) << "the border's inner line is back";
     undo->trigger();
-    EXPECT_EQ(map->editState().map.content().pixels, withDoor.content().pixels);
+    EXPECT_EQ(map->editState().map().content().pixels, withDoor.content().pixels);
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_TRUE(map->editState().Modified);
 }
@@ -154,7 +154,7 @@ TEST_F(MapFromFile, LargerMapTakesPressesBeyondThePreviewLayer)
 
     state.SelectPiece("GOBLIN", PlacementMode::Stamp);
     QTest::mouseClick(map->mapLayer(), Qt::LeftButton, {}, QPoint(920, 680));
-    EXPECT_EQ(map->editState().map.Pixels(32 * 28 + 25 + 15, 32 * 20 + 25 + 1), kBlack)
+    EXPECT_EQ(map->editState().map().Pixels(32 * 28 + 25 + 15, 32 * 20 + 25 + 1), kBlack)
         << "the goblin lands in square (28, 20)";
 
     moveOver(map->mapLayer(), QPoint(900, 300));
@@ -166,10 +166,10 @@ TEST_F(MapFromFile, SmallerMapLeavesPressesBeyondItWithoutEffect)
 {
     MapWindow* map = newMap();
     map->loadMapFile(writeGreyMap(100, 100, 255));
-    const Picture before = map->editState().map;
+    const Picture before = map->editState().map();
     state.SelectFill();
     QTest::mouseClick(map->previewLayer(), Qt::LeftButton, {}, QPoint(300, 300));
-    EXPECT_EQ(map->editState().map.content().pixels, before.content().pixels);
+    EXPECT_EQ(map->editState().map().content().pixels, before.content().pixels);
     EXPECT_TRUE(map->editState().Modified) << "still counts as an edit";
 }
 
@@ -178,7 +178,7 @@ TEST_F(MapFromFile, UnreadableFileLeavesTheWindowAsItWas)
     MapWindow* map = newMap();
     EXPECT_THROW(map->loadMapFile(dir.filePath(QStringLiteral("fehlt.bmp"))), EditorError);
     EXPECT_EQ(map->windowTitle(), QStringLiteral("New*"));
-    EXPECT_EQ(map->editState().map.content().pixels, BlankBoard().content().pixels);
+    EXPECT_EQ(map->editState().map().content().pixels, BlankBoard().content().pixels);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(OpenAndSave, BlankMapAfterNeuSavesAs578358BytesAndOpensBack)
     MapWindow* opened = open(saved);
     ASSERT_NE(opened, map);
     EXPECT_EQ(opened->windowTitle(), saved);
-    EXPECT_EQ(opened->editState().map.content().pixels, BlankBoard().content().pixels);
+    EXPECT_EQ(opened->editState().map().content().pixels, BlankBoard().content().pixels);
     EXPECT_FALSE(opened->editState().Modified);
 
     // "Speichern" on a map with a path and no changes still writes, and asks nothing.
@@ -131,7 +131,7 @@ TEST_F(OpenAndSave, PictureWiderThanQtImagesOpensAndCopies)
         item(map, "InZwischenablagekopieren1")->trigger();
         EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
         EXPECT_EQ(map->windowTitle(), file);
-        EXPECT_EQ(map->editState().map.Width(), 1 << 26);
+        EXPECT_EQ(map->editState().map().Width(), 1 << 26);
         map->close();
     }
 }
@@ -157,11 +157,11 @@ TEST_F(OpenAndSave, SaveAsAppliesTheBmpRuleAndSaveKeepsToTheNameWritten)
         const QString written = path(c.written);
         EXPECT_EQ(map->windowTitle(), written);
         EXPECT_FALSE(map->editState().Modified);
-        EXPECT_EQ(contents(written), asBytes(encodeBmp(map->editState().map.content())));
+        EXPECT_EQ(contents(written), asBytes(encodeBmp(map->editState().map().content())));
 
         press(map, {300, 300});
         item(map, "Speichern1")->trigger();  // no dialog: the caption is the path
-        EXPECT_EQ(contents(written), asBytes(encodeBmp(map->editState().map.content())));
+        EXPECT_EQ(contents(written), asBytes(encodeBmp(map->editState().map().content())));
         EXPECT_FALSE(map->editState().Modified);
     }
 }
@@ -223,9 +223,9 @@ TEST_F(OpenAndSave, OpenFailuresLeaveABlankNewWindow)
         EXPECT_EQ(frame->mapWindows().size(), windows + 1);
         EXPECT_EQ(map->windowTitle(), QStringLiteral("New*"));
         EXPECT_FALSE(map->editState().Modified);
-        EXPECT_EQ(map->editState().map.content().pixels, BlankBoard().content().pixels);
+        EXPECT_EQ(map->editState().map().content().pixels, BlankBoard().content().pixels);
     }
-    EXPECT_EQ(before->editState().map.Width(), 10) << "opening never touches a window already open";
+    EXPECT_EQ(before->editState().map().Width(), 10) << "opening never touches a window already open";
 }
 
 TEST_F(OpenAndSave, ReadOnlyTargetOrMissingFolderCannotBeCreated)
@@ -318,7 +318,7 @@ TEST_F(OpenAndSave, NeuAndOeffnenBehaveTheSameFromBothMenus)
         answers.open.push_back(file);
         item(menuOwner, "ffnen1")->trigger();
         EXPECT_EQ(frame->mapWindows().front()->windowTitle(), file);
-        EXPECT_EQ(frame->mapWindows().front()->editState().map.Width(), 30);
+        EXPECT_EQ(frame->mapWindows().front()->editState().map().Width(), 30);
         EXPECT_EQ(frame->mapWindows().size(), windows + 2);
     }
 }

@@ -117,7 +117,9 @@ void Soak::expectOpen()
     MapModel& map = arriving_.emplace_back();
     const QString path = QFileInfo(chosen).absoluteFilePath();
     try {
-        map.edit.map.LoadFromFile(path.toStdString());
+        Picture opened;
+        opened.LoadFromFile(path.toStdString());
+        map.edit.replaceMap(opened);
         map.fileName = path;
         ++figures_.opened;
     } catch (const EditorError& error) {
@@ -159,7 +161,7 @@ bool Soak::expectWrite(MapModel& map, const QString& path)
         ++figures_.saveFailed;
         return false;
     }
-    written_[path] = map.edit.map.content();
+    written_[path] = map.edit.map().content();
     map.edit.Modified = false;
     ++figures_.saved;
     return true;

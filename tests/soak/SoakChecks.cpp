@@ -86,15 +86,15 @@ void Soak::checkWindows()
         EXPECT_EQ(window->action(QStringLiteral("Rckgngig1"))->isEnabled(), edit.UndoAvailable) << name;
         EXPECT_EQ(edit.UndoAvailable, expected.edit.UndoAvailable) << name << ": undo available";
         // The map equals its presses and commands replayed on the core.
-        if (const auto d = difference(edit.map.content(), expected.edit.map.content()))
+        if (const auto d = difference(edit.map().content(), expected.edit.map().content()))
             ADD_FAILURE() << name << ": the map differs from the core's: " << *d;
         // And so does what "Rückgängig" would bring back.
         if (expected.edit.UndoAvailable) {
-            if (const auto d = difference(edit.UndoCopy.content(), expected.edit.UndoCopy.content()))
+            if (const auto d = difference(edit.UndoCopy().content(), expected.edit.UndoCopy().content()))
                 ADD_FAILURE() << name << ": the undo copy differs from the core's: " << *d;
         }
-        if (edit.map.Width() > 0 && edit.map.Height() > 0) {
-            EXPECT_EQ(window->mapLayer()->size(), QSize(edit.map.Width(), edit.map.Height()))
+        if (edit.map().Width() > 0 && edit.map().Height() > 0) {
+            EXPECT_EQ(window->mapLayer()->size(), QSize(edit.map().Width(), edit.map().Height()))
                 << name << ": the map is shown at its size";
         }
     }

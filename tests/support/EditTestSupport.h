@@ -51,6 +51,14 @@ inline std::vector<std::uint8_t> greyFile(int width, int height, std::uint8_t le
     return encodeBmp(b);
 }
 
+// The picture a file holds.
+inline Picture pictureFrom(const std::vector<std::uint8_t>& file)
+{
+    Picture p;
+    p.LoadFromBytes(file);
+    return p;
+}
+
 // Counts the pixels in which two pictures differ.
 inline int differences(const Picture& a, const Picture& b)
 {
