@@ -33,10 +33,20 @@ MapLayer::MapLayer(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void MapLayer::setPicture(const Picture& picture)
+void MapLayer::setPicture(const Picture& picture, QRect changed)
 {
-    shown_ = picture;
-    image_ = displayImage(shown_.content());
+    const std::weak_ptr<const Bitmap> content = picture.watchContent();
+    const bool sameContent = !shown_.expired() && !shown_.owner_before(content) && !content.owner_before(shown_);
+    if (sameContent && !image_.isNull()) {
+        // Changed in place: an image that shares the bytes shows the change
+        // already, a converted one is brought up to date where it changed.
+        const QRect area = changed & image_.rect();
+        updateDisplayImage(image_, picture.content(), area);
+        update(area);
+        return;
+    }
+    shown_ = content;
+    image_ = displayImage(picture.content());
     if (!image_.isNull())
         setFixedSize(image_.size());
     setAttribute(Qt::WA_OpaquePaintEvent, !image_.isNull());
@@ -45,7 +55,10 @@ void MapLayer::setPicture(const Picture& picture)
 
 void MapLayer::paintEvent(QPaintEvent* event)
 {
-    if (image_.isNull())
+    // Held while painting; gone means the picture took other content that
+    // the layer has not been given yet.
+    const std::shared_ptr<const Bitmap> alive = shown_.lock();
+    if (!alive || image_.isNull())
         return;
     // Never smoothed: on a scaled screen each picture pixel stays a block.
     QPainter painter(this);

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
+
 namespace torvanel {
 
 // The map layer (`MDIImage`): shows the map picture at one picture pixel per
@@ -16,10 +18,11 @@ class MapLayer : public QWidget {
 public:
     explicit MapLayer(QWidget* parent);
 
-    // Shows the picture as it is now. Called after every change of the map;
-    // the layer keeps a share of the picture, so the bytes it shows stay
-    // alive, and takes the picture's size unless the picture is empty.
-    void setPicture(const Picture& picture);
+    // Shows the picture as it is now, after a change within `changed`. Called
+    // after every change of the map. When the picture still has the content
+    // shown, only the changed part is drawn again; otherwise all of it, and
+    // the layer takes the picture's size unless the picture is empty.
+    void setPicture(const Picture& picture, QRect changed);
 
 signals:
     void pressed(QPoint point);
@@ -31,7 +34,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    Picture shown_;
+    // The content shown, watched rather than held: a share would make the
+    // map copy its whole picture at the next edit. Once it is gone the
+    // layer shows nothing until it is given the picture again.
+    std::weak_ptr<const Bitmap> shown_;
     QImage image_;
 };
 

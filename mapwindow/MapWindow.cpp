@@ -91,7 +91,12 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
 
 void MapWindow::mapChanged()
 {
-    mapLayer_->setPicture(document_.edit.map());
+    const PixelArea changed = document_.edit.changedArea();
+    mapLayer_->setPicture(
+        document_.edit.map(),
+        changed.empty() ? QRect()
+                        : QRect(QPoint(static_cast<int>(changed.left), static_cast<int>(changed.top)),
+                                QPoint(static_cast<int>(changed.right - 1), static_cast<int>(changed.bottom - 1))));
     // The layers span the larger of the map and the preview layer.
     QWidget* canvas = scroll_->widget();
     canvas->resize(mapLayer_->size().expandedTo(previewLayer_->size()));

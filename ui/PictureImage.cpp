@@ -1,5 +1,7 @@
 #include "PictureImage.h"
 
+#include <QPainter>
+
 #include <array>
 
 namespace torvanel {
@@ -42,6 +44,12 @@ template <typename Shown> QImage imageOf(const Bitmap& b, QRect part, QImage::Fo
     return image;
 }
 
+// The part of a picture Qt cannot show as it is, as opaque colours.
+QImage convertedImage(const Bitmap& b, QRect part)
+{
+    return imageOf(b, part, QImage::Format_RGB32, [](Rgb c) { return qRgb(c.r, c.g, c.b); });
+}
+
 }  // namespace
 
 QList<QRgb> qtColourTable(const Bitmap& b)
@@ -75,7 +83,16 @@ QImage displayImage(const Bitmap& b)
         break;
     default: break;
     }
-    return imageOf(b, QRect(0, 0, b.width, b.height), QImage::Format_RGB32, [](Rgb c) { return qRgb(c.r, c.g, c.b); });
+    return convertedImage(b, QRect(0, 0, b.width, b.height));
+}
+
+void updateDisplayImage(QImage& image, const Bitmap& b, QRect area)
+{
+    if (area.isEmpty() || image.constBits() == b.pixels.data())
+        return;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), convertedImage(b, area));
 }
 
 QImage pictureImage(const Picture& picture, SeeThrough rule, std::optional<QRect> area)

@@ -135,6 +135,10 @@ protected:
             table[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i)};
         Bitmap b = Bitmap::make(width, height, 8, table);
         std::fill(b.pixels.begin(), b.pixels.end(), level);
+        return writeMap(b);
+    }
+    QString writeMap(const Bitmap& b)
+    {
         const std::vector<std::uint8_t> bytes = encodeBmp(b);
         const QString path = dir.filePath(QStringLiteral("karte.bmp"));
         std::ofstream(path.toStdString(), std::ios::binary)
@@ -172,6 +176,48 @@ TEST_F(MapFromFile, SmallerMapLeavesPressesBeyondItWithoutEffect)
     EXPECT_EQ(map->editState().map().content().pixels, before.content().pixels);
     EXPECT_TRUE(map->editState().Modified) << "still counts as an edit";
 }
+
+// The window shows a map that an edit changed in place by drawing again
+// only the part that changed: from the shared bytes of the formats Qt shows
+// as they are, from a converted image for the others.
+class ShownInPlace : public MapFromFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShownInPlace, WhatTheWindowShowsFollowsEachPressAndUndo)
+{
+    {
+        const int bits = GetParam();
+        std::vector<Rgb> table;
+        for (int i = 0; bits <= 8 && i < (1 << bits); ++i) {
+            const auto v = static_cast<std::uint8_t>(i * 255 / ((1 << bits) - 1));
+            table.push_back({v, v, v});
+        }
+        Bitmap white = Bitmap::make(1200, 900, bits, table);
+        std::fill(white.pixels.begin(), white.pixels.end(), 0xFF);
+        MapWindow* map = newMap();
+        map->loadMapFile(writeMap(white));
+        const std::uint8_t* pixels = map->editState().map().content().pixels.data();
+
+        auto expectShownAsTheMap = [&](const char* when) {
+            const QImage shown = map->mapLayer()->grab().toImage();
+            for (int y = 32 * 20 + 20; y < 32 * 22 + 30; ++y)
+                for (int x = 32 * 30 + 20; x < 32 * 32 + 30; ++x) {
+                    const Rgb c = *map->editState().map().Pixels(x, y);
+                    ASSERT_EQ(shown.pixelColor(x, y), QColor(c.r, c.g, c.b)) << when << " at " << x << ", " << y;
+                }
+        };
+        state.SelectPiece("GOBLIN", PlacementMode::Stamp);
+        QTest::mouseClick(map->mapLayer(), Qt::LeftButton, {}, QPoint(32 * 30 + 30, 32 * 20 + 30));
+        state.SelectFill();
+        QTest::mouseClick(map->mapLayer(), Qt::LeftButton, {}, QPoint(32 * 31 + 30, 32 * 21 + 30));
+        EXPECT_NE(map->editState().map().Pixels(32 * 31 + 30, 32 * 21 + 30), kWhite);
+        expectShownAsTheMap("after the fill");
+        map->action(QStringLiteral("Rckgngig1"))->trigger();
+        expectShownAsTheMap("after the undo");
+        EXPECT_EQ(map->editState().map().content().pixels.data(), pixels)
+            << "the edits drew into the map's own pixels: the window holds no share that makes them copy it";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(BitsPerPixel, ShownInPlace, ::testing::Values(8, 24, 32, 4));
 
 TEST_F(MapFromFile, UnreadableFileLeavesTheWindowAsItWas)
 {
