@@ -8,12 +8,17 @@
 #include "MapWindow.h"
 #include "PictureImage.h"
 
+#include "BmpCodec.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <spawn.h>
@@ -113,6 +118,42 @@ void PressOnMap(benchmark::State& state)
     }
 }
 BENCHMARK(PressOnMap)->Unit(benchmark::kMicrosecond);
+
+// A press on a 4096 x 4096 24-bit map opened from a file (48 MiB of pixels),
+// from the press until the window is repainted, in squares across the part
+// the maximised window shows. Target: within one 60 Hz frame, 16 ms.
+void PressOnLargeMap(benchmark::State& state)
+{
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("torvanel-window-large-map-%1.bmp").arg(QCoreApplication::applicationPid()));
+    {
+        Bitmap b = Bitmap::make(4096, 4096, 24);
+        std::fill(b.pixels.begin(), b.pixels.end(), 0xFF);
+        const std::vector<std::uint8_t> bytes = encodeBmp(b);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
+                != static_cast<qint64>(bytes.size())) {
+            state.SkipWithError("cannot write the large map");
+            return;
+        }
+    }
+    OneMap window;
+    window.map->loadMapFile(path);
+    QFile::remove(path);
+    QCoreApplication::processEvents();
+    window.editorState.SelectPiece("GOBLIN", PlacementMode::Stamp);
+    MapLayer* layer = window.map->mapLayer();
+    int column = 0;
+    for (auto _ : state) {
+        column = (column + 1) % 10;
+        const QPoint at(24 + 32 * column + 10, 120);
+        window.send(layer, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        window.send(layer, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        OneMap::repaintNow();
+    }
+}
+BENCHMARK(PressOnLargeMap)->Unit(benchmark::kMillisecond);
 
 // Resident memory per map window: twenty maps, each after one edit, beside
 // the frame alone, measured by a fresh process of the probe.

@@ -96,6 +96,9 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Bytes a stream is asked for at once when it reads pixels.
+constexpr std::size_t kReadBlock = 1 << 20;
+
 class StreamSource final : public Source {
 public:
     explicit StreamSource(std::istream& in) : in_(in) {}
@@ -120,13 +123,28 @@ public:
 
     void readRows(Bitmap& b, std::size_t fileBytes) override
     {
-        // Straight into the picture's buffer in file order, then turned the
-        // right way up in place: no second buffer of the picture's size.
-        b.pixels.resize(b.stride * static_cast<std::size_t>(b.height));
-        read(b.pixels.data(), fileBytes);
-        if (b.bottomUp)
-            for (int top = 0, bottom = b.height - 1; top < bottom; ++top, --bottom)
-                std::swap_ranges(b.row(top), b.row(top) + b.stride, b.row(bottom));
+        // Straight into the picture's buffer, in blocks of rows of about
+        // 1 MiB, each read into the place of its rows and, for a bottom-up
+        // file, turned the right way up there while it is still in the
+        // cache: one pass over the memory, and no second buffer.
+        const auto rows = static_cast<std::size_t>(b.height);
+        b.pixels.resize(b.stride * rows);
+        if (b.stride == 0)
+            return;
+        const std::size_t blockRows = std::max<std::size_t>(1, kReadBlock / b.stride);
+        for (std::size_t done = 0; done * b.stride < fileBytes && done < rows;) {
+            const std::size_t n = std::min(blockRows, rows - done);
+            const std::size_t first = b.bottomUp ? rows - done - n : done;
+            const std::size_t wanted = std::min(n * b.stride, fileBytes - done * b.stride);
+            const std::size_t got = read(b.row(static_cast<int>(first)), wanted);
+            if (b.bottomUp)
+                for (std::size_t top = first, bottom = first + n - 1; top < bottom; ++top, --bottom)
+                    std::swap_ranges(b.row(static_cast<int>(top)), b.row(static_cast<int>(top)) + b.stride,
+                                     b.row(static_cast<int>(bottom)));
+            if (got < wanted)
+                return;  // the file ends here: the rest stays zero
+            done += n;
+        }
     }
 
 private:

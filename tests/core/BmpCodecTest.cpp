@@ -499,6 +499,35 @@ TEST(BmpCodec, StreamIsReadOnlyAsFarAsTheHeadersAsk)
     EXPECT_LE(zeros.taken(), 18u);
 }
 
+// A stream's pixels are read in blocks of about 1 MiB, each turned the right
+// way up where it lands: a picture of several blocks, whole or cut off at
+// or near a block's end, reads as it does from memory.
+TEST(BmpCodec, PicturesOfManyReadBlocksReadAsFromMemory)
+{
+    constexpr std::size_t kRow = 4500, kRows = 700;  // 3 MiB
+    constexpr std::size_t kRowsPerBlock = (1 << 20) / kRow;
+    for (const bool bottomUp : {true, false}) {
+        SCOPED_TRACE(bottomUp ? "bottom-up" : "top-down");
+        Bitmap b = Bitmap::make(1500, kRows, 24);
+        for (std::size_t i = 0; i < b.pixels.size(); ++i)
+            b.pixels[i] = static_cast<std::uint8_t>(i * 7 + i / kRow);
+        b.bottomUp = bottomUp;
+        const std::vector<std::uint8_t> file = encodeBmp(b);
+        EXPECT_EQ(decodeAll(file).pixels, b.pixels);
+        const std::size_t pixelsAt = file.size() - b.pixels.size();
+        for (const std::size_t cut : {kRowsPerBlock * kRow, kRowsPerBlock * kRow + 1, 2 * kRowsPerBlock * kRow - 17,
+                                      (kRows - 1) * kRow + 100}) {
+            SCOPED_TRACE(cut);
+            const Bitmap read = decodeAll({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(pixelsAt + cut)});
+            const std::size_t wholeRows = cut / kRow;
+            const std::size_t lastRow = bottomUp ? kRows - wholeRows : wholeRows - 1;
+            EXPECT_TRUE(std::equal(b.row(static_cast<int>(lastRow)), b.row(static_cast<int>(lastRow)) + kRow,
+                                   read.row(static_cast<int>(lastRow))))
+                << "the last whole row the file holds is in its place";
+        }
+    }
+}
+
 TEST(BmpCodec, RowPaddingIsWrittenAsZero)
 {
     const BmpFile f{
