@@ -84,6 +84,10 @@ void EditJournal::start(const Bitmap& bitmap)
 
 void EditJournal::beforeWrite(const Bitmap& bitmap, PixelArea area)
 {
+    // The drawing operations clip before they write; clipped here as well,
+    // since a tile beyond the picture has no flag to look up.
+    area = {std::max<std::int64_t>(area.left, 0), std::max<std::int64_t>(area.top, 0),
+            std::min<std::int64_t>(area.right, bitmap.width), std::min<std::int64_t>(area.bottom, bitmap.height)};
     if (area.empty())
         return;
     changed_ = changed_.united(area);

@@ -46,8 +46,8 @@ public:
     // Starts over for an edit of `bitmap`: nothing is kept.
     void start(const Bitmap& bitmap);
 
-    // Called before the pixels of `area` (clipped to the picture) are
-    // written: keeps the tiles it touches that are not kept yet.
+    // Called before the pixels of `area` are written: keeps the tiles of the
+    // picture it touches that are not kept yet.
     void beforeWrite(const Bitmap& bitmap, PixelArea area);
 
     // Writes back what was kept, so the bitmap is again as at start(), and
