@@ -104,10 +104,9 @@ void HoverIntoNewSquare(benchmark::State& state)
 }
 BENCHMARK(HoverIntoNewSquare)->Unit(benchmark::kMicrosecond);
 
-void PressOnMap(benchmark::State& state)
+// Presses in ten squares in turn, each until the window is repainted.
+void pressInTurn(benchmark::State& state, OneMap& window, QWidget* layer)
 {
-    OneMap window;
-    PreviewLayer* layer = window.map->previewLayer();
     int column = 0;
     for (auto _ : state) {
         column = (column + 1) % 10;
@@ -116,6 +115,12 @@ void PressOnMap(benchmark::State& state)
         window.send(layer, QEvent::MouseButtonRelease, at, Qt::NoButton);
         OneMap::repaintNow();
     }
+}
+
+void PressOnMap(benchmark::State& state)
+{
+    OneMap window;
+    pressInTurn(state, window, window.map->previewLayer());
 }
 BENCHMARK(PressOnMap)->Unit(benchmark::kMicrosecond);
 
@@ -143,15 +148,7 @@ void PressOnLargeMap(benchmark::State& state)
     QFile::remove(path);
     QCoreApplication::processEvents();
     window.editorState.SelectPiece("GOBLIN", PlacementMode::Stamp);
-    MapLayer* layer = window.map->mapLayer();
-    int column = 0;
-    for (auto _ : state) {
-        column = (column + 1) % 10;
-        const QPoint at(24 + 32 * column + 10, 120);
-        window.send(layer, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        window.send(layer, QEvent::MouseButtonRelease, at, Qt::NoButton);
-        OneMap::repaintNow();
-    }
+    pressInTurn(state, window, window.map->mapLayer());
 }
 BENCHMARK(PressOnLargeMap)->Unit(benchmark::kMillisecond);
 
