@@ -6,6 +6,7 @@
 #include "MapFile.h"
 #include "MapFileDialogs.h"
 #include "MapLayers.h"
+#include "PictureImage.h"
 #include "PreviewFlag.h"
 #include "SaveAsName.h"
 #include "ScreenCursors.h"
@@ -91,12 +92,7 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
 
 void MapWindow::mapChanged()
 {
-    const PixelArea changed = document_.edit.changedArea();
-    mapLayer_->setPicture(
-        document_.edit.map(),
-        changed.empty() ? QRect()
-                        : QRect(QPoint(static_cast<int>(changed.left), static_cast<int>(changed.top)),
-                                QPoint(static_cast<int>(changed.right - 1), static_cast<int>(changed.bottom - 1))));
+    mapLayer_->setPicture(document_.edit.map(), pixelRect(document_.edit.changedArea()));
     // The layers span the larger of the map and the preview layer.
     QWidget* canvas = scroll_->widget();
     canvas->resize(mapLayer_->size().expandedTo(previewLayer_->size()));

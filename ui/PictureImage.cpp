@@ -86,6 +86,14 @@ QImage displayImage(const Bitmap& b)
     return convertedImage(b, QRect(0, 0, b.width, b.height));
 }
 
+QRect pixelRect(PixelArea area)
+{
+    if (area.empty())
+        return {};
+    return {QPoint(static_cast<int>(area.left), static_cast<int>(area.top)),
+            QPoint(static_cast<int>(area.right - 1), static_cast<int>(area.bottom - 1))};
+}
+
 void updateDisplayImage(QImage& image, const Bitmap& b, QRect area)
 {
     if (area.isEmpty() || image.constBits() == b.pixels.data())

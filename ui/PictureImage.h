@@ -29,6 +29,9 @@ QList<QRgb> qtColourTable(const Bitmap& bitmap);
 // it is valid only while the picture's content stays as it is. Other
 // formats are converted.
 QImage displayImage(const Bitmap& bitmap);
+// The same area of picture pixels as a Qt rectangle; empty for an empty one.
+QRect pixelRect(PixelArea area);
+
 // Brings an image made by displayImage up to date with the picture's pixels
 // in `area`, after they changed in place: nothing to do where it shares them.
 void updateDisplayImage(QImage& image, const Bitmap& bitmap, QRect area);
