@@ -3,6 +3,7 @@
 #include "ArtworkCatalogue.h"
 #include "PictureImage.h"
 #include "PreviewFlag.h"
+#include "ProgramFont.h"
 #include "QtArtwork.h"
 #include "WindowPlacement.h"
 
@@ -35,16 +36,6 @@ constexpr std::array kLabels{
     LabelRow{"Label2", {8, 136, 209, 13}, "Kontakt: über die Projektseite", false},
 };
 
-// The version label's face: an inscription-like display face, with a bold
-// serif that Debian ships in its place.
-QFont titleFont(QFont font)
-{
-    font.setFamilies({QStringLiteral("Lithograph"), QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif")});
-    font.setBold(true);
-    font.setPixelSize(21);
-    return font;
-}
-
 // The logo with its white left out, so that the window's face shows through.
 QPixmap logoPixmap()
 {
@@ -66,6 +57,7 @@ AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setFixedSize(kClientSize);
+    setFont(programFont());
     setPreviewFlagOnPointerMovement(this, false, state);
 
     auto* logo = new QLabel(this);
@@ -80,7 +72,8 @@ AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
         label->setGeometry(row.place);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (row.title)
-            label->setFont(titleFont(label->font()));
+            label->setFont(titleFont());
+        fitTextIntoLabel(*label);
         setPreviewFlagOnPointerMovement(label, false, state);
     }
 

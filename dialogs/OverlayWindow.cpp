@@ -4,6 +4,7 @@
 #include "PictureFileDialog.h"
 #include "PictureImage.h"
 #include "PreviewFlag.h"
+#include "ProgramFont.h"
 #include "QtArtwork.h"
 #include "WindowPlacement.h"
 
@@ -36,6 +37,7 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     resize(kClientSize);
+    setFont(programFont());
 
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar1"));

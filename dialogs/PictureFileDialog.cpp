@@ -1,5 +1,6 @@
 #include "PictureFileDialog.h"
 
+#include "LocaleFileDetails.h"
 #include "PicturePreviewPane.h"
 
 #include <QFileDialog>
@@ -78,6 +79,7 @@ QString PictureFileDialog::choose(QWidget* parent)
     QFileDialog dialog(parent);
     // Qt's own dialog, so that the preview pane can sit in it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new LocaleFileDetails(&dialog));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(kind_ == FileDialogKind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -1,15 +1,16 @@
 #include "GermanTexts.h"
 
+#include "ProgramLocale.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace torvanel {
 
 void installGermanTexts(QCoreApplication& app)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale german = programLocale();
     QLocale::setDefault(german);
     auto* translator = new QTranslator(&app);
     if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),

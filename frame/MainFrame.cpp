@@ -10,14 +10,13 @@
 #include "PictureDialogs.h"
 #include "PiecePalette.h"
 #include "PreviewFlag.h"
+#include "ProgramFont.h"
 #include "QtArtwork.h"
 #include "WindowArrangement.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -62,17 +61,6 @@ constexpr std::array kMenus{
     MenuRow<MainFrame>{"Info1", "&Info", 4, kInfo},
 };
 
-// The frame's face where it is installed, else the desktop's own at the
-// same 8 points.
-QFont frameFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    if (!QFontInfo(font).exactMatch())
-        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSize(8);
-    return font;
-}
-
 // The map files among dropped items: local files named *.bmp.
 QStringList droppedMapFiles(const QMimeData& data)
 {
@@ -91,7 +79,7 @@ MainFrame::MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(kCaption);
-    setFont(frameFont());
+    setFont(programFont());
     setAcceptDrops(true);
 
     statusBar_ = new ModeTextStatusBar(this);

@@ -29,8 +29,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 description=$(field Description)
 [ "$(wc -l <<< "$description")" -gt 2 ] || fail "no long description: $description"
 depends=$(field Depends)
-# The libraries the binary links, read from it, and Qt's German texts.
-for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'qt6-translations-l10n'; do
+# The libraries the binary links, read from it, Qt's German texts and the
+# faces the windows are laid out for.
+for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'qt6-translations-l10n' \
+              'fonts-dejavu-core' 'fonts-urw-base35'; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
 

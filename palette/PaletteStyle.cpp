@@ -14,7 +14,9 @@ namespace {
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionPadding = 2;
 constexpr int kTabCaptionSpace = 6;
-// A page control of 249 x 466 holds pages of 241 x 438.
+// The strip keeps its height whatever the style or font would make of it,
+// so that a page control of 249 x 466 always holds pages of 241 x 438.
+constexpr int kTabHeight = 25;
 constexpr int kPageSideInset = 4;
 constexpr int kPageHeightAllowance = 28;
 
@@ -60,14 +62,19 @@ QRect PaletteStyle::subControlRect(ComplexControl control, const QStyleOptionCom
 
 QRect PaletteStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
-    const QRect base = QProxyStyle::subElementRect(element, option, widget);
     if (element != SE_TabWidgetTabContents)
-        return base;
-    // The page starts where the style puts it, below the strip; a strip so
-    // tall that the page would reach the control's foot shortens the page.
+        return QProxyStyle::subElementRect(element, option, widget);
+    // The page starts right below the strip, whatever the frame around it.
     const QRect control = option->rect;
-    const int height = std::min(control.height() - kPageHeightAllowance, control.bottom() - base.top());
-    return {control.left() + kPageSideInset, base.top(), control.width() - 2 * kPageSideInset, std::max(height, 0)};
+    return {control.left() + kPageSideInset, control.top() + kTabHeight, control.width() - 2 * kPageSideInset,
+            std::max(control.height() - kPageHeightAllowance, 0)};
+}
+
+QSize PaletteStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                     const QWidget* widget) const
+{
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    return type == CT_TabBarTab ? QSize(size.width(), kTabHeight) : size;
 }
 
 int PaletteStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

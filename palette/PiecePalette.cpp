@@ -21,8 +21,11 @@ QGroupBox* addGroupBox(QVBoxLayout* page, const PaletteGroup& group, QStyle* sty
 {
     auto* box = new QGroupBox(QString::fromUtf8(group.caption), page->parentWidget());
     box->setStyle(style);
+    // White whatever the desktop's scheme, and so its caption black: a dark
+    // scheme's light text would vanish on it.
     QPalette white = box->palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     box->setPalette(white);
     // Its own role: a parent's background role would otherwise pass down.
     box->setBackgroundRole(QPalette::Window);

@@ -6,6 +6,8 @@
 #include "QStringPrinting.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -174,6 +176,31 @@ TEST_F(PictureFileDialogTest, OpensAtASizeThatShowsTheFileListsColumnsWhole)
     dialog.choose(nullptr);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
+}
+
+TEST_F(PictureFileDialogTest, TheFileListWritesSizesAndDatesTheGermanWay)
+{
+    // A blank map's size, and a time the system's locale would write otherwise.
+    const QString map = QString::fromStdString(files.write("karte.bmp", testing::greyFile(880, 656, 255)));
+    QFile file(map);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 19), QTime(17, 54)), QFileDevice::FileModificationTime));
+    file.close();
+
+    PictureFileDialog dialog(FileDialogKind::Open, kMapOpenFilter);
+    QStringList shown;
+    ModalAnswerer answerer({[&](QWidget* w) {
+        static_cast<QFileDialog*>(w)->setDirectory(dir());
+        auto* list = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        const auto row = [&] { return list->model()->index(0, 0, list->rootIndex()); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return row().data().toString() == QStringLiteral("karte.bmp"); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !row().siblingAtColumn(3).data().toString().isEmpty(); }));
+        shown << row().siblingAtColumn(1).data().toString() << row().siblingAtColumn(3).data().toString();
+        static_cast<QFileDialog*>(w)->reject();
+    }});
+    dialog.choose(nullptr);
+    EXPECT_EQ(shown, QStringList({QStringLiteral("564,80 KiB"), QStringLiteral("19.12.2026 17:54")}));
 }
 
 TEST_F(PictureFileDialogTest, ThePreviewFollowsTheHighlightedFileAndNeverReportsAnError)

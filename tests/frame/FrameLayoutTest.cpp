@@ -40,7 +40,7 @@ TEST_F(FrameLayout, ClientAreaIsDividedAsTheFrameDescribes)
         const QRect inClient(w->mapTo(frame.get(), QPoint(0, 0)) - QPoint(0, menuHeight), w->size());
         EXPECT_EQ(inClient, part.geometry) << part.name;
     }
-    EXPECT_EQ(frame->font().pointSize(), 8);
+    EXPECT_EQ(frame->font().pixelSize(), 11) << "characters 11 pixels high, whatever the desktop sets";
 }
 
 TEST_F(FrameLayout, PaletteGroupsStayWhiteInsideTheFrame)

@@ -5,8 +5,8 @@
 
 #include "EditorState.h"
 #include "PiecePalette.h"
+#include "ProgramFont.h"
 
-#include <QFontDatabase>
 #include <QWidget>
 
 namespace torvanel::testing {
@@ -22,11 +22,7 @@ struct PaletteHost {
         palette = new PiecePalette(state, &window);
         // Set after the palette is built, so that its pages and groups must
         // follow the frame's font.
-        QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
-            font.setFamily(QStringLiteral("MS Sans Serif"));
-        font.setPointSize(8);
-        window.setFont(font);
+        window.setFont(programFont());
         palette->setGeometry(0, 0, 249, 466);
         window.resize(249 + 60, 466);
     }

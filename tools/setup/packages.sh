@@ -17,9 +17,11 @@ ensure_packages() {
 # What building and running the editor needs.
 # Qt's own German texts for its standard dialogs and buttons come with the
 # translations package.
-# The About window's version label uses a bold display face from the URW fonts.
+# The program sets its texts in DejaVu Sans and the About window's version
+# label in the URW fonts' bold Bookman, whatever face the desktop prefers.
 # The window manager's frames are read through XCB.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n fonts-urw-base35)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
+                fonts-dejavu-core fonts-urw-base35)
 # What making the Debian package needs besides: CPack reads the libraries the
 # program needs with dpkg-shlibdeps, and finds its binaries with file.
 PACKAGING_PACKAGES=(dpkg-dev file)
