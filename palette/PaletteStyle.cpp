@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionTab>
 
 #include <algorithm>
 
@@ -43,6 +45,34 @@ void PaletteStyle::drawComplexControl(ComplexControl control, const QStyleOption
     drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette, box->state & State_Enabled,
                  box->text, QPalette::WindowText);
     painter->restore();
+}
+
+void PaletteStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+    if (element != CE_TabBarTab || !tab) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The tab as the style draws it, and its caption centred in the whole
+    // tab: a style would keep its own room beside the caption, which may be
+    // more than this strip gives (a style that is itself a proxy, such as a
+    // platform theme's, never asks this one), and cut the caption.
+    QProxyStyle::drawControl(CE_TabBarTabShape, tab, painter, widget);
+    QRect caption = tab->rect;
+    if (!(tab->state & State_Selected))
+        caption.translate(pixelMetric(PM_TabBarTabShiftHorizontal, tab, widget),
+                          pixelMetric(PM_TabBarTabShiftVertical, tab, widget));
+    drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, tab->palette, tab->state & State_Enabled,
+                 tab->text, QPalette::WindowText);
+    if (tab->state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*tab);
+        const int inset = 1 + pixelMetric(PM_DefaultFrameWidth, tab, widget);
+        focus.rect = tab->rect.adjusted(inset, inset, -inset, -inset);
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 QRect PaletteStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,

@@ -8,8 +8,8 @@ namespace torvanel {
 // - group boxes with the frame line running through the middle of the
 //   caption and nothing drawn inside, so the pictures, placed for that look,
 //   sit clear of the line on the group's own white;
-// - tabs of a fixed height with little room beside their captions, so that
-//   the four captions fit side by side into the strip;
+// - tabs of a fixed height with little room beside their captions, drawn
+//   centred, so that the four captions fit whole side by side into the strip;
 // - pages 8 pixels narrower and 28 lower than the page control, right below
 //   the strip and 4 pixels in from each side, whatever the frame draws
 //   around them.
@@ -19,6 +19,8 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                          const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,

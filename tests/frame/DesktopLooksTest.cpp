@@ -60,8 +60,8 @@ public:
     }
 
 private:
-    static constexpr const char* kClasses[] = {"QLabel", "QPushButton", "QTabBar", "QGroupBox", "QMenuBar",
-                                               "QToolButton", "QStatusBar"};
+    static constexpr const char* kClasses[]
+        = {"QLabel", "QPushButton", "QTabBar", "QGroupBox", "QMenuBar", "QToolButton", "QStatusBar"};
     QFont font_;
     QPalette palette_;
 };
@@ -126,7 +126,8 @@ TEST_P(DesktopFonts, KeepTheFrameAndPaletteAsSpecified)
         EXPECT_GE(tabArea.left(), 0) << pages->tabText(tab).toStdString();
     }
     for (QGroupBox* group : frame.findChildren<QGroupBox*>())
-        EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width()) << group->title().toStdString();
+        EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width())
+            << group->title().toStdString();
 }
 
 TEST_P(DesktopFonts, KeepTheAboutAndOverlayWindowsAsSpecified)
@@ -173,8 +174,8 @@ QPalette darkPalette()
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase, QPalette::ToolTipBase})
         dark.setColor(role, face);
     dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText,
-                      QPalette::BrightText})
+    for (auto role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText, QPalette::BrightText})
         dark.setColor(role, light);
     dark.setColor(QPalette::Light, QColor(80, 80, 80));
     dark.setColor(QPalette::Midlight, QColor(66, 66, 66));
@@ -231,7 +232,8 @@ TEST_F(DarkScheme, EveryCaptionStandsOutInThePalette)
         for (QGroupBox* group : pages->widget(tab)->findChildren<QGroupBox*>()) {
             ++groups;
             const QImage shown = grabbed(*group);
-            EXPECT_EQ(shown.pixel(group->width() - 6, group->height() - 6), qRgb(255, 255, 255)) << group->title().toStdString();
+            EXPECT_EQ(shown.pixel(group->width() - 6, group->height() - 6), qRgb(255, 255, 255))
+                << group->title().toStdString();
             // The caption sits a little in from the left, where the group's
             // frame line leaves room for it.
             const QRect caption(8, 0, group->fontMetrics().horizontalAdvance(group->title()),

@@ -2,7 +2,11 @@
 #include "PaletteHost.h"
 
 #include <QGroupBox>
+#include <QTabBar>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,41 @@ TEST(PalettePages, FourTabsFilledByTheirWhiteGroupsFromTheTop)
         }
         EXPECT_EQ(index, groups.size()) << "no group beyond the table";
         EXPECT_EQ(y, page->height()) << "the last group fills the page";
+    }
+}
+
+int lightness(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
+
+// How wide the caption inked in the tab: from its first to its last column
+// of pixels that stand out from the tab's face, at the caption's height.
+int inkedWidth(const QImage& strip, QRect tab, int textHeight)
+{
+    const int face = lightness(strip.pixel(tab.left() + 2, tab.center().y()));
+    int first = tab.right();
+    int last = tab.left();
+    for (int y = tab.center().y() - textHeight / 3; y <= tab.center().y() + textHeight / 3; ++y)
+        for (int x = tab.left() + 2; x <= tab.right() - 2; ++x)
+            if (std::abs(lightness(strip.pixel(x, y)) - face) >= 100) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last - first + 1;
+}
+
+// Also run under a platform theme whose style is a proxy of its own around
+// the one the user chose (see the tests' CMakeLists.txt): such a style lays
+// out a tab's caption with its own room beside it.
+TEST(PalettePages, TabCaptionsAreDrawnWhole)
+{
+    testing::PaletteHost host;
+    host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    QTabBar* strip = host.palette->tabBar();
+    const QImage shown = strip->grab().toImage();
+    for (int tab = 0; tab < strip->count(); ++tab) {
+        const int advance = strip->fontMetrics().horizontalAdvance(strip->tabText(tab));
+        EXPECT_GE(inkedWidth(shown, strip->tabRect(tab), strip->fontMetrics().height()), advance - 4)
+            << strip->tabText(tab).toStdString();
     }
 }
 
