@@ -30,5 +30,7 @@ TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev imagemagi
                # the end-to-end test drives the real program on a virtual screen, under
                # a window manager as users have one
                xvfb xauth xdotool xclip x11-utils openbox wmctrl
+               # and under a Wayland compositor with XWayland, as GNOME and KDE run it
+               weston xwayland qt6-wayland
                # the package test checks the desktop entry, the metainfo and the manual page
                desktop-file-utils appstream man-db)
