@@ -8,6 +8,7 @@
 #include "ModalWindows.h"
 #include "OverlayWindow.h"
 #include "QtArtwork.h"
+#include "WindowSystemChoice.h"
 
 #include <QApplication>
 
@@ -38,6 +39,7 @@ int runEditor(int argc, char* argv[])
 {
     if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
         return *answered;
+    preferX11UnlessChosen(argc, argv);
     QApplication app(argc, argv);
     // Read once Qt has taken its own options (-platform, -style ...) off it.
     const CommandLine command = readCommandLine(QApplication::arguments());

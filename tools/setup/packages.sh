@@ -32,6 +32,8 @@ TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev imagemagi
                # the end-to-end test drives the real program on a virtual screen, under
                # a window manager as users have one
                xvfb xauth xdotool xclip x11-utils openbox wmctrl
+               # and under a Wayland compositor with XWayland, as GNOME and KDE run it
+               weston xwayland qt6-wayland
                # the layout tests run under a platform theme with a face, colours and
                # a style of its own, as desktops set them
                qt6ct
