@@ -2,6 +2,7 @@
 
 #include "ArtworkCatalogue.h"
 #include "PictureImage.h"
+#include "PixelArt.h"
 #include "PreviewFlag.h"
 #include "QtArtwork.h"
 #include "WindowPlacement.h"
@@ -68,7 +69,7 @@ AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
     setFixedSize(kClientSize);
     setPreviewFlagOnPointerMovement(this, false, state);
 
-    auto* logo = new QLabel(this);
+    auto* logo = new PixelArtLabel(this);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setPixmap(logoPixmap());
     logo->setGeometry({kLogoPlace, logo->pixmap().size()});

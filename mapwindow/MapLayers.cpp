@@ -14,12 +14,17 @@ namespace torvanel {
 
 namespace {
 
-// The picture pixel under the pointer. On a scaled screen positions come
-// with fractions; the pixel is the one they fall in, also left of or above
-// the layer while a drag holds the pointer.
+// The picture pixel under the pointer. On a scaled screen the pointer's
+// position in the window has fractions, but Qt hands a widget that position
+// rounded to the nearest whole unit before moving it by the widgets' whole
+// offsets (scale 2: window x 55.5 arrives as 56), so the right or lower half
+// of a pixel would count as the next one. The fraction the rounding took is
+// put back from the window's position; the pixel is the one the position
+// falls in, also left of or above the layer while a drag holds the pointer.
 QPoint picturePixel(const QMouseEvent* event)
 {
-    const QPointF p = event->position();
+    const QPointF inWindow = event->scenePosition();
+    const QPointF p = event->position() + (inWindow - QPointF(inWindow.toPoint()));
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
