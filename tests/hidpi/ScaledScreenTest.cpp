@@ -75,6 +75,21 @@ TEST_F(ScaledScreen, TheHoverPreviewShowsTheSquareThatAPressStamps)
     }
 }
 
+TEST_F(ScaledScreen, TheFirstMovementFromAToolButtonShowsTheSquareUnderThePointer)
+{
+    // Leaving a hovered widget, Qt spoils the window's position of the
+    // movement that enters the map.
+    QWidget* goblin = frame->findChild<QWidget*>(QStringLiteral("ToolButton1"));
+    for (const double fraction : kFractions) {
+        pointer.move(goblin, QPointF(10, 10));
+        pointer.move(layer, QPointF(55 + fraction, 40));
+        EXPECT_EQ(layer->stampPosition(), QPoint(25, 25)) << "square (0, 0) at fraction " << fraction;
+        pointer.move(goblin, QPointF(10, 10));
+        pointer.move(layer, QPointF(56 + fraction, 40));
+        EXPECT_EQ(layer->stampPosition(), QPoint(57, 25)) << "square (1, 0) at fraction " << fraction;
+    }
+}
+
 TEST_F(ScaledScreen, ADragCarriesTheFractionsToThePressedLayer)
 {
     // While a button is held Qt sends the movement to the layer pressed
