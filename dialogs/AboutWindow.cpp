@@ -2,6 +2,7 @@
 
 #include "ArtworkCatalogue.h"
 #include "PictureImage.h"
+#include "PixelArt.h"
 #include "PreviewFlag.h"
 #include "ProgramFont.h"
 #include "QtArtwork.h"
@@ -60,7 +61,7 @@ AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
     setFont(programFont());
     setPreviewFlagOnPointerMovement(this, false, state);
 
-    auto* logo = new QLabel(this);
+    auto* logo = new PixelArtLabel(this);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setPixmap(logoPixmap());
     logo->setGeometry({kLogoPlace, logo->pixmap().size()});

@@ -3,6 +3,7 @@
 #include "ErrorReporter.h"
 #include "PictureFileDialog.h"
 #include "PictureImage.h"
+#include "PixelArt.h"
 #include "PreviewFlag.h"
 #include "ProgramFont.h"
 #include "QtArtwork.h"
@@ -54,7 +55,7 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
                               &OverlayWindow::takeOverPicture);
     takeOver_->setEnabled(false);
 
-    ownImage_ = new QLabel(this);
+    ownImage_ = new PixelArtLabel(this);
     ownImage_->setObjectName(QStringLiteral("OwnImage"));
     // Natural size from the top-left corner, clipped: a large picture must
     // neither stretch the window nor be shrunk.

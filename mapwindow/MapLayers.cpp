@@ -14,12 +14,31 @@ namespace torvanel {
 
 namespace {
 
-// The picture pixel under the pointer. On a scaled screen positions come
-// with fractions; the pixel is the one they fall in, also left of or above
-// the layer while a drag holds the pointer.
-QPoint picturePixel(const QMouseEvent* event)
+// The pointer's position in `layer` with the fraction a scaled screen gives
+// it. Qt hands a widget the position rounded to the nearest whole unit
+// before moving it by the widgets' whole offsets (scale 2: window x 55.5
+// arrives as 56), so the right or lower half of a pixel would count as the
+// next one. The fraction is put back from the window's position, or where
+// that does not belong to this event (Qt 6.4 overwrites it with -1 when the
+// pointer leaves a hovered widget on the way), from the screen's.
+QPointF exactPosition(const QWidget* layer, const QMouseEvent* event)
 {
-    const QPointF p = event->position();
+    const QPoint rounded = event->position().toPoint();
+    const auto fraction = [](QPointF p) { return p - QPointF(p.toPoint()); };
+    const QPointF inWindow = event->scenePosition();
+    if (inWindow.toPoint() == layer->mapTo(layer->window(), rounded))
+        return event->position() + fraction(inWindow);
+    const QPointF onScreen = event->globalPosition();
+    if (onScreen.toPoint() == layer->mapToGlobal(rounded))
+        return event->position() + fraction(onScreen);
+    return event->position();
+}
+
+// The picture pixel under the pointer: the one its position falls in, also
+// left of or above the layer while a drag holds the pointer.
+QPoint picturePixel(const QWidget* layer, const QMouseEvent* event)
+{
+    const QPointF p = exactPosition(layer, event);
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
@@ -67,8 +86,8 @@ void MapLayer::paintEvent(QPaintEvent* event)
     painter.drawImage(area, image_, area);
 }
 
-void MapLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(event)); }
-void MapLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(event)); }
+void MapLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
+void MapLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void MapLayer::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 PreviewLayer::PreviewLayer(QWidget* parent) : QWidget(parent)
@@ -113,8 +132,8 @@ void PreviewLayer::paintEvent(QPaintEvent*)
     painter.drawImage(at_, image_);
 }
 
-void PreviewLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(event)); }
-void PreviewLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(event)); }
-void PreviewLayer::mouseMoveEvent(QMouseEvent* event) { emit moved(picturePixel(event)); }
+void PreviewLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
+void PreviewLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
+void PreviewLayer::mouseMoveEvent(QMouseEvent* event) { emit moved(picturePixel(this, event)); }
 
 }  // namespace torvanel

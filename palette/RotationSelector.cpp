@@ -5,6 +5,7 @@
 #include "FurnitureKinds.h"
 #include "PalettePicture.h"
 #include "PictureImage.h"
+#include "PixelArt.h"
 #include "PreviewFlag.h"
 #include "QtArtwork.h"
 
@@ -25,7 +26,7 @@ constexpr std::array<QPoint, kFurnitureViews> kViewButtonPlaces
 }  // namespace
 
 RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorState& state, QWidget* palette)
-    : QObject(palette), state_(state), palette_(palette), preview_(new QLabel(turning))
+    : QObject(palette), state_(state), palette_(palette), preview_(new PixelArtLabel(turning))
 {
     // The furniture pictures leave PreviewClearFlag alone: pointer movement
     // over them is not watched.

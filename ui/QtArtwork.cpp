@@ -3,6 +3,7 @@
 #include "ArtworkCatalogue.h"
 #include "CursorImage.h"
 #include "PictureImage.h"
+#include "PixelArt.h"
 
 #include <QBitmap>
 #include <QPixmap>
@@ -65,7 +66,7 @@ QIcon glyphIcon(std::string_view stem)
         for (int x = 0; x < image.width() && x < mask.Width(); ++x)
             if (mask.Pixels(x, y) == kWhite)
                 image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return QIcon(QPixmap::fromImage(image));
+    return pixelArtIcon(image);
 }
 
 QIcon applicationIcon()

@@ -13,7 +13,8 @@ namespace torvanel {
 QCursor builtInCursor(std::string_view name);
 
 // A button glyph ("tool0" ... "tool9", "overlay0", "overlay1", "ok") with
-// its mask; Qt greys it by itself on a disabled button.
+// its mask, kept crisp on a scaled screen; the style greys it on a disabled
+// button.
 QIcon glyphIcon(std::string_view stem);
 
 // The program's icon in all its sizes, for every window.

@@ -41,11 +41,14 @@ def wait_for(what, condition, timeout=60.0, interval=0.05):
 
 
 class Screen:
-    """An Xvfb server of its own, 1280 x 900 in full colour, managed by openbox."""
+    """An Xvfb server of its own, 1280 x 900 in full colour unless asked
+    otherwise, managed by openbox; programs started on it see a screen of
+    scale `scale`, unscaled when none is given."""
 
     WIDTH, HEIGHT = 1280, 900
 
-    def __init__(self):
+    def __init__(self, width=WIDTH, height=HEIGHT, scale=None):
+        self.WIDTH, self.HEIGHT = width, height
         read_end, write_end = os.pipe()
         # Without -noreset the server starts afresh each time its last client
         # goes, and refuses whoever connects meanwhile: an editor started
@@ -63,6 +66,8 @@ class Screen:
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         self.env.pop("QT_SCALE_FACTOR", None)
+        if scale is not None:
+            self.env["QT_SCALE_FACTOR"] = str(scale)
         self.env.pop("SESSION_MANAGER", None)
         self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -1,4 +1,5 @@
-// Runs the tests inside a Qt application on a screen scaled by two.
+// Runs the tests inside a Qt application on a scaled screen: scale 2 unless
+// QT_SCALE_FACTOR says otherwise (ctest runs them at 2 and at 1.5).
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -6,7 +7,8 @@
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
