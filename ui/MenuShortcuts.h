@@ -18,7 +18,6 @@ using KeyBindings = std::function<QList<QKeySequence>(QKeySequence::StandardKey)
 // the theme binds to two of the program's items goes to neither, and a usual
 // key that the theme gives to another item stays there: a key on two
 // actions of one window would work for neither.
-QList<QKeySequence> menuShortcuts(QKeySequence::StandardKey key,
-                                  const KeyBindings& theme = &QKeySequence::keyBindings);
+QList<QKeySequence> menuShortcuts(QKeySequence::StandardKey key, const KeyBindings& theme = &QKeySequence::keyBindings);
 
 }  // namespace torvanel
