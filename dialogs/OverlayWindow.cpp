@@ -7,13 +7,17 @@
 #include "PreviewFlag.h"
 #include "ProgramFont.h"
 #include "QtArtwork.h"
+#include "WindowGroup.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace torvanel {
 
@@ -71,6 +75,8 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
     for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(ownImage_),
                             static_cast<QWidget*>(toolBar), load, toolBar->widgetForAction(takeOver_)})
         setPreviewFlagOnPointerMovement(widget, false, state_);
+    if (frame)
+        frame->installEventFilter(this);
 }
 
 QAction* OverlayWindow::addToolButton(QToolBar* toolBar, const char* name, const char* glyph, const QString& hint,
@@ -96,8 +102,27 @@ void OverlayWindow::showFromMenu()
     // A window the user minimised comes back as well.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // Minimising the window must leave the frame on the screen.
+    makeTransientForGroup(*this);
     raise();
     activateWindow();
+}
+
+bool OverlayWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::WindowStateChange) {
+        // Made a helper of the whole program, the window is no longer
+        // minimised with the frame by the window manager itself.
+        if (parentWidget()->isMinimized()) {
+            if (isVisible() && !isMinimized()) {
+                minimisedWithFrame_ = true;
+                setWindowState(windowState() | Qt::WindowMinimized);
+            }
+        } else if (std::exchange(minimisedWithFrame_, false)) {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OverlayWindow::loadPicture()

@@ -25,6 +25,10 @@ public:
     // "Laden und benutzen...": shows the window, or brings it to the front.
     void showFromMenu();
 
+protected:
+    // Watches the frame: the window goes and comes back with it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QAction* addToolButton(QToolBar* toolBar, const char* name, const char* glyph, const QString& hint,
                            void (OverlayWindow::*click)());
@@ -40,6 +44,8 @@ private:
     QLabel* ownImage_ = nullptr;
     QAction* takeOver_ = nullptr;
     bool placed_ = false;
+    // Minimised because the frame was, so back when the frame is.
+    bool minimisedWithFrame_ = false;
 };
 
 }  // namespace torvanel

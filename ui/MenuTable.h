@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorReporter.h"
+#include "MenuShortcuts.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -14,8 +15,8 @@
 namespace torvanel {
 
 // One item of a menu: its component name, its text with the mnemonic, the
-// desktop's standard shortcut, and the owner's handler. An entry without a
-// name is a separator.
+// desktop's standard shortcut (see menuShortcuts), and the owner's handler.
+// An entry without a handler is a separator.
 template <typename Owner> struct MenuItemRow {
     const char* objectName;
     const char* text;
@@ -61,7 +62,7 @@ template <typename Owner> std::vector<GroupedMenu> buildMenus(std::span<const Me
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setObjectName(QString::fromUtf8(item.objectName));
             if (item.shortcut != QKeySequence::UnknownKey)
-                action->setShortcuts(item.shortcut);
+                action->setShortcuts(menuShortcuts(item.shortcut));
             const auto handler = item.handler;
             QObject::connect(action, &QAction::triggered, owner, [owner, handler] {
                 runReportingErrors(owner, [owner, handler] { (owner->*handler)(); });

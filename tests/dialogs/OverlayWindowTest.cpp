@@ -294,6 +294,29 @@ TEST_F(OverlayWindowTest, ShowingItAgainWhileShownOnlyBringsItToTheFront)
     EXPECT_EQ(window.pos(), QPoint(15, 25));
 }
 
+// The window manager no longer takes the window along with the frame: the
+// window minimises itself with the frame, and comes back with it.
+TEST_F(OverlayWindowTest, GoesAndComesBackWithTheFrame)
+{
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    EXPECT_TRUE(testing::shownSoon(&window));
+    frame.showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+    frame.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }));
+    EXPECT_TRUE(window.isVisible());
+
+    // Closed, it stays hidden through the frame's minimising.
+    EXPECT_TRUE(window.close());
+    frame.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.isMinimized(); }));
+    frame.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.isMinimized(); }));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isMinimized());
+}
+
 TEST_F(OverlayWindowTest, PointerMovementOverTheWindowAndItsControlsClearsThePreviewFlag)
 {
     for (const char* name : {"TForm4", "OwnImage", "ToolBar1", "ToolButton1", "ToolButton3"}) {

@@ -2,9 +2,9 @@
 maximises to the screen, where a maximised map window shows the whole board;
 Ctrl+W closes the map window; the close question appears centred on the
 screen, every time; the About window, the overlay window and the message
-boxes carry the type and hints their roles ask for, transient for the frame,
-and a modal window that the window manager minimises comes straight back
-with the frame."""
+boxes carry the type and hints their roles ask for, the modal ones transient
+for the frame, and a modal window that the window manager minimises comes
+straight back with the frame; the overlay window minimised goes alone."""
 
 import sys
 
@@ -138,18 +138,81 @@ def about_window(editor):
     check(state(screen, editor.window) == "Normal", "the frame stays")
 
 
-def overlay_window(editor):
-    """"Eigenes Overlay" is a tool window of the frame with a close box only."""
-    screen = editor.screen
+def viewable(screen, window):
+    return "IsViewable" in screen.run("xwininfo", "-id", str(window))
+
+
+def window_menu_shown(screen):
+    """Whether openbox shows a menu: a window of its own on the root, with
+    no name, large enough to hold entries, and mapped."""
+    for line in screen.run("xwininfo", "-root", "-children").splitlines():
+        fields = line.split()
+        if "(has no name)" not in line or not fields[0].startswith("0x"):
+            continue
+        width, height = (int(v) for v in fields[-2].split("+")[0].split("x"))
+        if width > 50 and height > 50 and viewable(screen, fields[0]):
+            return True
+    return False
+
+
+def open_overlay(editor):
     editor.activate(editor.window)
     editor.key("alt+o")
     editor.key("l")
+
+
+def overlay_minimised_alone(editor, overlay, how):
+    screen = editor.screen
+    harness.wait_for("the overlay minimised by " + how, lambda: state(screen, overlay) == "Iconic")
+    check(state(screen, editor.window) == "Normal" and viewable(screen, editor.window),
+          "minimising the overlay by %s leaves the frame on the screen" % how)
+    open_overlay(editor)
+    harness.wait_for("the overlay back by its menu item", lambda: state(screen, overlay) == "Normal")
+
+
+def overlay_window(editor):
+    """"Eigenes Overlay" is a tool window with a close box only, kept above
+    every window of the program as a helper of its group. openbox offers
+    minimise on it all the same: minimised, by a client's request or by the
+    window menu, it goes alone, and "Laden und benutzen..." brings it back.
+    Minimising the frame takes it along, and it comes back with the frame."""
+    screen = editor.screen
+    open_overlay(editor)
     overlay = harness.other_window(editor, "^Eigenes Overlay$")
     check(screen.atoms(overlay, "_NET_WM_WINDOW_TYPE")[0] == "_NET_WM_WINDOW_TYPE_UTILITY", "a tool window")
-    check(transient_for(screen, overlay) == int(editor.window), "the overlay is transient for the frame")
+    root = int(screen.run("xwininfo", "-root").split("Window id:")[1].split()[0], 16)
+    harness.wait_for("the overlay transient for the program's group", lambda: transient_for(screen, overlay) == root)
     functions = motif_functions(screen, overlay)
     check(functions is not None and functions & MWM_CLOSE and not functions & (MWM_MINIMIZE | MWM_MAXIMIZE),
           "the overlay asks for a close box only: %s" % functions)
+    editor.activate(editor.window)
+    def stacking():
+        listed = screen.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").partition("#")[2]
+        return [int(w, 16) for w in listed.split(",")]
+    harness.wait_for("the overlay above the active frame",
+                     lambda: stacking().index(int(overlay)) > stacking().index(int(editor.window)))
+
+    screen.xdotool("windowminimize", overlay)
+    overlay_minimised_alone(editor, overlay, "a client message")
+    editor.activate(overlay)
+    editor.key("alt+space")
+    harness.wait_for("the window menu", lambda: window_menu_shown(screen))
+    screen.xdotool("key", "n")  # "Ico_nify"
+    overlay_minimised_alone(editor, overlay, "the window menu")
+
+    screen.xdotool("windowminimize", editor.window)
+    harness.wait_for("the frame and the overlay minimised",
+                     lambda: state(screen, editor.window) == "Iconic" and state(screen, overlay) == "Iconic")
+    screen.run("wmctrl", "-i", "-a", editor.window)
+    harness.wait_for("the frame and the overlay back",
+                     lambda: state(screen, editor.window) == "Normal" and state(screen, overlay) == "Normal")
+
+    screen.run("wmctrl", "-i", "-c", overlay)
+    harness.wait_for("the overlay hidden", lambda: state(screen, overlay) != "Normal")
+    # Qt makes the window afresh for its next showing.
+    open_overlay(editor)
+    overlay = harness.other_window(editor, "^Eigenes Overlay$")
+    harness.wait_for("the overlay transient for the program's group", lambda: transient_for(screen, overlay) == root)
     screen.run("wmctrl", "-i", "-c", overlay)
     harness.wait_for("the overlay hidden", lambda: state(screen, overlay) != "Normal")
 

@@ -6,6 +6,7 @@
 
 #include <QShortcutEvent>
 
+#include <algorithm>
 #include <set>
 
 namespace torvanel::testing {
@@ -100,6 +101,45 @@ TEST_F(Shortcuts, EveryKeyReachesOneActionWithNoneOneAndTwoMapWindows)
             EXPECT_EQ(spy.receivers.front(), shown)
                 << what << ": the key shown beside it reaches " << name(spy.receivers.front());
         }
+    }
+}
+
+// Whatever the platform theme's scheme (the offscreen platform's is
+// Windows-like, with no key for "Beenden" and "Speichern als..."), each item
+// answers to the key users know from every desktop.
+TEST_F(Shortcuts, EveryItemAnswersToTheUsualDesktopKey)
+{
+    struct Case {
+        const char* item;
+        QKeySequence key;
+    };
+    const Case cases[] = {
+        {"Neu", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"Öffnen...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Speichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Speichern als...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"Schließen", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Rückgängig", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"In Zwischenablage kopieren", QKeySequence(Qt::CTRL | Qt::Key_C)},
+    };
+    newMap();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    const std::vector<QAction*> shown = shownActions(frame->menuBar());
+    for (const Case& c : cases) {
+        const auto found = std::find_if(shown.begin(), shown.end(), [&](QAction* a) {
+            return plainMenuText(a->text()) == QString::fromUtf8(c.item);
+        });
+        ASSERT_NE(found, shown.end()) << c.item;
+        EXPECT_TRUE((*found)->shortcuts().contains(c.key)) << c.item;
+        // Qt sends a disabled action no key ("Rückgängig" before any edit).
+        if (!(*found)->isEnabled())
+            continue;
+        ShortcutSpy spy;
+        QTest::keySequence(frame.get(), c.key);
+        ASSERT_EQ(spy.receivers.size(), 1u) << c.item;
+        EXPECT_EQ(spy.receivers.front(), *found) << c.item << " reaches " << name(spy.receivers.front());
     }
 }
 
