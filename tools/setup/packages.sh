@@ -30,5 +30,6 @@ TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev imagemagi
                # the end-to-end test drives the real program on a virtual screen, under
                # a window manager as users have one
                xvfb xauth xdotool xclip x11-utils openbox wmctrl
-               # the package test checks the desktop entry, the metainfo and the manual page
-               desktop-file-utils appstream man-db)
+               # the package test checks the desktop entry, the metainfo, the manual page and,
+               # with Debian's own checker, the whole package
+               desktop-file-utils appstream man-db lintian)
