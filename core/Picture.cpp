@@ -3,13 +3,12 @@
 #include "ArtworkCatalogue.h"
 #include "BmpCodec.h"
 #include "EditorError.h"
+#include "InputFile.h"
 #include "NibbleBlend.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <unordered_map>
 #include <vector>
 
@@ -197,15 +196,10 @@ void Picture::LoadFromBytes(std::span<const std::uint8_t> file) { setContent(dec
 
 void Picture::LoadFromFile(const std::string& path)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw EditorError::cannotOpen(path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw EditorError::cannotOpen(path);
-    // Read as the headers ask, never whole: a device or a huge file of another
-    // kind chosen by mistake fails at its first bytes.
-    setContent(readBmp(file));
+    InputFile file(path);
+    // Read as the headers ask, never whole: a huge file of another kind
+    // chosen by mistake fails at its first bytes.
+    setContent(readBmp(file.stream()));
 }
 
 void Picture::LoadFromResourceName(std::string_view name)

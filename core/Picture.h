@@ -60,6 +60,9 @@ public:
     void setContent(Bitmap bitmap);
     void Assign(const Picture& source);
     void LoadFromBytes(std::span<const std::uint8_t> file);
+    // Reads a bitmap file. A path that names no regular file (a named pipe,
+    // a device, a folder) throws "Datei %s kann nicht geöffnet werden"; any
+    // failure leaves the picture as it was.
     void LoadFromFile(const std::string& path);
     // Loads the built-in picture of that name; an unknown name throws
     // "Ressource NAME nicht gefunden" and leaves the picture as it was.

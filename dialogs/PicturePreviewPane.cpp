@@ -4,7 +4,6 @@
 #include "Picture.h"
 #include "PictureImage.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -38,10 +37,10 @@ void PicturePreviewPane::showFile(const QString& path)
 {
     Picture picture;
     try {
-        if (QFileInfo(path).isFile())
-            picture.LoadFromFile(path.toStdString());
+        picture.LoadFromFile(path.toStdString());
     } catch (const EditorError&) {
-        // A failed load leaves the picture empty: shown as no preview.
+        // No file yet, one that is no picture, or no regular file (which is
+        // never opened, so a named pipe cannot hold the dialog): no preview.
     }
     if (picture.Width() == 0 || picture.Height() == 0) {
         caption_->setText(QStringLiteral("Keine Vorschau"));

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace torvanel {
 
@@ -13,19 +14,25 @@ struct CommandLine {
     Request request = Request::OpenFiles;
     QStringList files;           // the maps to open, in the order named
     QStringList unknownOptions;  // why it is refused, as the user wrote them
+    std::vector<int> qtWords;    // where Qt's own options and their values stand
 };
 
-// Reads the arguments, the program's own name first. Help and the version
-// win over an option it does not know, which may still be one of Qt's own.
+// Reads the arguments, the program's own name first, before any application
+// object exists. Qt's own options (-platform NAME, -style NAME, -reverse ...)
+// are known by name and left to Qt; past "--" every word is a file. Help and
+// the version win over an option it does not know.
 CommandLine readCommandLine(const QStringList& arguments);
+CommandLine readCommandLine(int argc, char* argv[]);
 
-// Help and the version need no screen: they are answered here, on standard
-// output, before the window system starts. Returns the exit code when it has
-// answered, nothing when the editor is to start.
-std::optional<int> answerHelpOrVersion(int argc, char* argv[]);
+// Help, the version and a command line that cannot be used need no screen:
+// they are answered here, on standard output or standard error, before the
+// window system starts. Returns the exit code when it has answered (2 for a
+// command line that cannot be used), nothing when the editor is to start.
+std::optional<int> answerOnTerminal(const CommandLine& command, int argc, char* argv[]);
 
-// Names the options it does not know on standard error. Returns the exit
-// code for a command line that cannot be used, 2.
-int refuseCommandLine(const CommandLine& command);
+// Leaves in argv the program's name and Qt's own options, for the
+// application object, and gives their count: Qt would otherwise take a file
+// named like one of its options ("-- -reverse") for that option.
+int keepOnlyQtWords(const CommandLine& command, int argc, char* argv[]);
 
 }  // namespace torvanel

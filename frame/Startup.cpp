@@ -37,14 +37,14 @@ EditorProgram::~EditorProgram() = default;
 
 int runEditor(int argc, char* argv[])
 {
-    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+    // Read before the window system starts, so that it is answered on the
+    // terminal with or without a screen.
+    const CommandLine command = readCommandLine(argc, argv);
+    if (const std::optional<int> answered = answerOnTerminal(command, argc, argv))
         return *answered;
+    argc = keepOnlyQtWords(command, argc, argv);
     preferX11UnlessChosen(argc, argv);
     QApplication app(argc, argv);
-    // Read once Qt has taken its own options (-platform, -style ...) off it.
-    const CommandLine command = readCommandLine(QApplication::arguments());
-    if (command.request == CommandLine::Request::Refuse)
-        return refuseCommandLine(command);
     EditorProgram program(app);
     // Files named on the command line (as the desktop passes them) open as
     // "Öffnen..." opens them, each in a window of its own.

@@ -12,9 +12,12 @@ void saveMapFile(const Picture& map, const QString& path)
 {
     const std::string shownPath = path.toStdString();
     // A file marked read-only is refused even where the system would let us
-    // replace it (as the superuser, or by renaming over it).
+    // replace it (as the superuser, or by renaming over it). So is anything
+    // but a regular file: a named pipe would be replaced by a file, or, where
+    // it is written in place (below), hold the window until something read
+    // it; a device would be replaced by a file where we may write its folder.
     const QFileInfo target(path);
-    if (target.isDir() || (target.exists() && !(target.permissions() & QFileDevice::WriteOwner)))
+    if (target.exists() && (!target.isFile() || !(target.permissions() & QFileDevice::WriteOwner)))
         throw EditorError::cannotCreate(shownPath);
 
     const std::vector<std::uint8_t> bytes = encodeBmp(map.content());

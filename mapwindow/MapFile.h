@@ -12,7 +12,8 @@ namespace torvanel {
 // folder is not writable but the file is, the file is written in place, and
 // there a write failing midway may leave it partly written.
 // Throws EditorError: "Datei %s kann nicht erstellt werden" when the file
-// cannot be created (bad path, read-only file, no access), and
+// cannot be created (bad path, read-only file, no access, a name that is
+// taken by a folder, a named pipe or a device), and
 // "Stream-Write-Fehler" when writing fails midway.
 void saveMapFile(const Picture& map, const QString& path);
 

@@ -2,7 +2,7 @@
 # Makes the Debian package and checks it unpacked into a folder of its own,
 # installing nothing on this machine: the files it brings, its control data,
 # the unpacked program, and the desktop entry, metainfo and manual page
-# through their validators.
+# through their validators, and the whole package through lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -88,6 +88,20 @@ if gzip -t "$manual" 2>/dev/null; then
     done
 else
     fail "no gzipped manual page"
+fi
+
+# The copyright and the changelog, whose entry is this version's.
+changelog=$root/usr/share/doc/torvanel-edit/changelog.gz
+[ "$(zcat "$changelog" 2>/dev/null | head -n 1)" = "torvanel-edit ($version) unstable; urgency=medium" ] \
+    || fail "changelog.gz does not begin with version $version"
+grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$root/usr/share/doc/torvanel-edit/copyright" 2>/dev/null || fail "no machine-readable copyright file"
+
+# Debian's own checks: no error and no warning. Its notes (info tags) are
+# not failures: among them are the German words it takes for misspelt
+# English.
+if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+    fail "lintian: $report"
 fi
 
 if [ "$failures" -gt 0 ]; then

@@ -2,12 +2,14 @@
 
 #include "EditTestSupport.h"
 #include "EditorError.h"
+#include "LonelyPipe.h"
 
 #include <gtest/gtest.h>
 
 namespace torvanel {
 namespace {
 
+using testing::LonelyPipe;
 using testing::StartedEditor;
 
 TEST(EditorState, StartsWithTheGoblinAndAFixedBlueKey)
@@ -90,6 +92,9 @@ TEST(EditorState, FailedLoadsLeaveStampModeAndText)
     EXPECT_THROW(e.state.SelectPiece("ALTAR5", PlacementMode::Stamp), EditorError);
     EXPECT_THROW(e.state.SelectUserPicture(vanished), EditorError);
     EXPECT_THROW(e.state.SelectUserPicture(notBitmap), EditorError);
+    LonelyPipe pipe(files.path("rohr.bmp"), LonelyPipe::Missing::Writer);
+    EXPECT_THROW(e.state.SelectUserPicture(pipe.path()), EditorError);
+    EXPECT_FALSE(pipe.rescued()) << "waited on a pipe nobody writes to";
 
     Picture zombie;
     zombie.LoadFromResourceName("ZOMBIE");

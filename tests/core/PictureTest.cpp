@@ -3,6 +3,7 @@
 #include "BmpCodec.h"
 #include "BmpFiles.h"
 #include "EditorError.h"
+#include "LonelyPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -538,11 +539,75 @@ TEST_F(PictureFiles, LoadReadsOnlyWhatTheHeadersAskFor)
     p.LoadFromFile(path);
     EXPECT_EQ(p.Pixels(1, 1), kGrey);
     ASSERT_LT(*bytesReadSoFar() - *before, 1 << 20);
+}
 
-    // A device that never ends fails at its first bytes (reached only once the
-    // file above was not read whole).
-    EXPECT_EQ(errorOf([&] { p.LoadFromFile("/dev/zero"); }), "Bitmap ist ungültig");
-    EXPECT_EQ(p.Width(), 2);
+// Reading a file passes over what the picture does not keep (the rest of a
+// long header, colour entries beyond the list it keeps) and reads large
+// pixel data in blocks; it must come out as reading the same bytes from
+// memory does, and fail where that fails.
+TEST_F(PictureFiles, LoadReadsAFileAsFromMemory)
+{
+    BmpFile large{.headerSize = 124, .width = 300, .height = 300, .bitsPerPixel = 24};
+    large.table.assign(300, Rgb{1, 2, 3});
+    for (std::size_t i = 0; i < large.stride() * 300; ++i)
+        large.pixels.push_back(static_cast<std::uint8_t>(i * 7 % 251));
+    BmpFile shortOfPixels = large;
+    shortOfPixels.height = -300;
+    shortOfPixels.pixels.resize(large.pixels.size() / 3 + 5);
+    BmpFile shortOfColours{.bitsPerPixel = 8, .coloursUsed = 200, .table = std::vector<Rgb>(100, kGrey)};
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"large, bottom row first, long header and colour list", large.bytes()},
+        {"top row first, ending within its pixels", shortOfPixels.bytes()},
+        {"ending within its colour table", shortOfColours.bytes()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string fromMemory;
+        Bitmap expected;
+        try {
+            expected = decodeBmp(c.bytes);
+        } catch (const EditorError& e) {
+            fromMemory = e.what();
+        }
+        Picture p;
+        EXPECT_EQ(errorOf([&] { p.LoadFromFile(write("datei.bmp", c.bytes)); }),
+                  fromMemory.empty() ? "loaded" : fromMemory);
+        if (!fromMemory.empty())
+            continue;
+        EXPECT_EQ(p.Width(), expected.width);
+        EXPECT_EQ(p.Height(), expected.height);
+        EXPECT_EQ(p.content().bottomUp, expected.bottomUp);
+        EXPECT_EQ(p.content().colourTable.size(), expected.colourTable.size());
+        EXPECT_TRUE(p.content().pixels == expected.pixels) << "the pixels differ";
+    }
+}
+
+// Only a regular file is opened: a pipe nobody writes to would hold the
+// program until someone did, and a device is no picture. Each is refused at
+// once, as a file that cannot be opened, and the picture stays as it was.
+TEST_F(PictureFiles, LoadRefusesAnythingButARegularFileWithoutWaiting)
+{
+    testing::LonelyPipe pipe((dir / "rohr.bmp").string(), testing::LonelyPipe::Missing::Writer);
+    const auto linkToPipe = (dir / "verweis.bmp").string();
+    std::filesystem::create_symlink(pipe.path(), linkToPipe);
+    const auto linkToFile = (dir / "karte.bmp").string();
+    std::filesystem::create_symlink(write("echt.bmp", encodeBmp(greyMap(3, 1, 0).content())), linkToFile);
+
+    for (const std::string& path :
+         {pipe.path(), linkToPipe, dir.string(), std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        Picture p = stamp({"+~"});
+        EXPECT_EQ(errorOf([&] { p.LoadFromFile(path); }), "Datei " + path + " kann nicht geöffnet werden");
+        EXPECT_EQ(rowsOf(p), "+~\n");
+    }
+    EXPECT_FALSE(pipe.rescued()) << "waited on the pipe until someone wrote to it";
+
+    Picture p;
+    p.LoadFromFile(linkToFile);  // a link to a regular file is that file
+    EXPECT_EQ(p.Width(), 3);
 }
 
 TEST_F(PictureFiles, EditedPictureWritesImportantColoursAsZero)

@@ -2,6 +2,7 @@
 
 #include "BmpFiles.h"
 #include "EditTestSupport.h"
+#include "LonelyPipe.h"
 #include "ModalAnswerer.h"
 #include "PictureFiles.h"
 #include "QStringPrinting.h"
@@ -170,6 +171,32 @@ TEST_F(OverlayWindowTest, AfterAFailedSecondFileThePreviewKeepsTheFirstButTheTak
     EXPECT_TRUE(stampUnchanged());
     EXPECT_EQ(editor.state.PlacementMode, PlacementMode::Fill);
     EXPECT_EQ(editor.state.ModeText(), kFillModeText);
+}
+
+// A named pipe nobody writes to is refused at once by both commands, as a
+// file that cannot be opened, with the effects of any file that fails.
+TEST_F(OverlayWindowTest, BothCommandsRefuseANamedPipeWithoutWaiting)
+{
+    testing::LonelyPipe pipe(files.path("rohr.bmp"), testing::LonelyPipe::Missing::Writer);
+    const QString refused = QStringLiteral("Torvanel-Edit: Datei %1 kann nicht geöffnet werden.")
+                                .arg(QString::fromStdString(pipe.path()));
+    load(pipe.path());
+    EXPECT_EQ(answerer.unanswered, QStringList{refused});
+    EXPECT_FALSE(takeOverEnabled());
+
+    load(files.write("a.bmp", plainFile(5, 4, {200, 10, 10})));
+    load(pipe.path());
+    EXPECT_EQ(answerer.unanswered, (QStringList{refused, refused}));
+    EXPECT_TRUE(takeOverEnabled());
+    EXPECT_EQ(ownImage()->pixmap().size(), QSize(5, 4)) << "the preview keeps the picture before";
+
+    editor.state.SelectFill();
+    takeOver();
+    EXPECT_EQ(answerer.unanswered, (QStringList{refused, refused, refused}));
+    EXPECT_TRUE(stampUnchanged());
+    EXPECT_EQ(editor.state.PlacementMode, PlacementMode::Fill);
+    EXPECT_EQ(editor.state.ModeText(), kFillModeText);
+    EXPECT_FALSE(pipe.rescued()) << "waited for someone to write to the pipe";
 }
 
 TEST_F(OverlayWindowTest, TheTakeOverReadsTheFileAsItIsAtEachPress)

@@ -1,6 +1,7 @@
 #include "PictureFileDialog.h"
 
 #include "EditTestSupport.h"
+#include "LonelyPipe.h"
 #include "ModalAnswerer.h"
 #include "PictureFiles.h"
 #include "QStringPrinting.h"
@@ -209,6 +210,7 @@ TEST_F(PictureFileDialogTest, ThePreviewFollowsTheHighlightedFileAndNeverReports
     const QString large = QString::fromStdString(files.write("gross.bmp", testing::plainFile(880, 656, kSilver)));
     const QString text = QString::fromStdString(files.write("text.bmp", {'n', 'e', 'i', 'n'}));
     const QString empty = QString::fromStdString(files.write("leer.bmp", {}));
+    testing::LonelyPipe pipe(files.path("rohr.bmp"), testing::LonelyPipe::Missing::Writer);
 
     struct Seen {
         QString caption;
@@ -219,7 +221,8 @@ TEST_F(PictureFileDialogTest, ThePreviewFollowsTheHighlightedFileAndNeverReports
     ModalAnswerer answerer({[&](QWidget* w) {
         QWidget* pane = w->findChild<QWidget*>(QStringLiteral("PicturePreview"));
         ASSERT_NE(pane, nullptr);
-        for (const QString& file : {small, large, text, empty, path("fehlt.bmp"), dir()}) {
+        for (const QString& file :
+             {small, large, text, empty, path("fehlt.bmp"), dir(), QString::fromStdString(pipe.path())}) {
             emit static_cast<QFileDialog*>(w)->currentChanged(file);
             seen.push_back({pane->findChild<QLabel*>(QStringLiteral("PreviewCaption"))->text(),
                             pane->findChild<QLabel*>(QStringLiteral("PreviewPicture"))->pixmap().size()});
@@ -228,7 +231,7 @@ TEST_F(PictureFileDialogTest, ThePreviewFollowsTheHighlightedFileAndNeverReports
     }});
     dialog.choose(nullptr);
     const QString none = QStringLiteral("Keine Vorschau");
-    ASSERT_EQ(seen.size(), 6u);
+    ASSERT_EQ(seen.size(), 7u);
     EXPECT_EQ(seen[0].caption, QStringLiteral("3 x 2"));
     EXPECT_EQ(seen[0].picture, QSize(3, 2));  // small pictures are not blown up
     EXPECT_EQ(seen[1].caption, QStringLiteral("880 x 656"));
@@ -238,6 +241,7 @@ TEST_F(PictureFileDialogTest, ThePreviewFollowsTheHighlightedFileAndNeverReports
         EXPECT_TRUE(seen[i].picture.isEmpty()) << i;
     }
     EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
+    EXPECT_FALSE(pipe.rescued()) << "the preview waited on a pipe nobody writes to";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ extension; the copy on the clipboard read by another program; then another
 goblin and "Beenden", whose question is answered with Enter ("Ja"). Each
 saved file must be byte for byte what the core writes for the same presses.
 Last, files named on the command line: the saved one opens, a missing one
-is reported and leaves no window."""
+and a named pipe nobody writes to are reported and leave no window; the pipe
+chosen in "Öffnen..." is reported too."""
 
 import io
 import os
@@ -81,13 +82,20 @@ def main(executable, artwork_dir, oracle):
         editor.stop()
 
         # Files named on the command line open at start, each in its own
-        # window; one that cannot be read is reported and gets no window.
+        # window; one that cannot be read is reported and gets no window. So
+        # is a named pipe that nobody writes to, at once: the program never
+        # waits for a writer.
         saved_pixels = Image.open(saved).convert("RGB").tobytes()
-        editor = harness.Editor(screen, executable, "fehlt.bmp", saved, cwd=folder)
+        pipe = os.path.join(folder, "rohr.bmp")
+        os.mkfifo(pipe)
+        editor = harness.Editor(screen, executable, "fehlt.bmp", pipe, saved, cwd=folder)
         editors.append(editor)
-        error = harness.other_window(editor, "^Torvanel-Edit$")
-        editor.activate(error)
-        screen.xdotool("key", "Return")
+        answered = []
+        for _ in ("fehlt.bmp", "rohr.bmp"):
+            error = harness.other_window(editor, "^Torvanel-Edit$", exclude=answered)
+            editor.activate(error)
+            screen.xdotool("key", "Return")
+            answered.append(error)
         harness.wait_for("the maps", lambda: harness.find_board(screen.screenshot()))
         editor.activate(editor.window)
 
@@ -97,6 +105,22 @@ def main(executable, artwork_dir, oracle):
             return png and Image.open(io.BytesIO(png)).convert("RGB").tobytes() == saved_pixels
         harness.wait_for("the saved map opened", copied_is_saved_map)
         # Closing it leaves no map behind: the missing file left no window.
+        editor.key("ctrl+w")
+        harness.wait_for("no map window left", lambda: harness.find_board(screen.screenshot()) is None)
+
+        # The pipe chosen in the real "Öffnen..." dialog: reported, and the
+        # blank window made for it stays.
+        editor.key("ctrl+o")
+        dialog = harness.other_window(editor, "Öffnen|Open")
+        editor.activate(dialog)
+        screen.xdotool("key", "ctrl+a")
+        screen.xdotool("type", "--delay", "20", pipe)
+        screen.xdotool("key", "Return")
+        error = harness.other_window(editor, "^Torvanel-Edit$", exclude=(dialog,))
+        editor.activate(error)
+        screen.xdotool("key", "Return")
+        harness.wait_for("the blank map", lambda: harness.find_board(screen.screenshot()))
+        editor.activate(editor.window)
         editor.key("ctrl+w")
         harness.wait_for("no map window left", lambda: harness.find_board(screen.screenshot()) is None)
         editor.key("ctrl+q")  # nothing changed: no question

@@ -3,6 +3,7 @@
 #include "BlankBoard.h"
 #include "BmpCodec.h"
 #include "BmpFiles.h"
+#include "LonelyPipe.h"
 #include "PictureImage.h"
 #include "SaveAsName.h"
 
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace torvanel::testing {
 namespace {
@@ -226,6 +228,59 @@ TEST_F(OpenAndSave, OpenFailuresLeaveABlankNewWindow)
         EXPECT_EQ(map->editState().map().content().pixels, BlankBoard().content().pixels);
     }
     EXPECT_EQ(before->editState().map().Width(), 10) << "opening never touches a window already open";
+}
+
+// A named pipe with nobody at its other end never holds the window: opening
+// it ("Öffnen..." and the command line) is refused as a file that cannot be
+// opened, saving to it as one that cannot be created, and it stays a pipe.
+TEST_F(OpenAndSave, NamedPipesAreRefusedWithoutWaiting)
+{
+    LonelyPipe unwritten(path("zu.bmp").toStdString(), LonelyPipe::Missing::Writer);
+    const QString toRead = QString::fromStdString(unwritten.path());
+    {
+        ModalAnswerer answerer;
+        MapWindow* map = open(toRead);
+        EXPECT_EQ(answerer.unanswered,
+                  QStringList{shownError(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(toRead))});
+        EXPECT_EQ(map->windowTitle(), QStringLiteral("New*")) << "the new blank window stays";
+        EXPECT_FALSE(map->editState().Modified);
+    }
+    {
+        ModalAnswerer answerer;
+        const std::size_t windows = frame->mapWindows().size();
+        frame->openMapFiles({toRead});
+        EXPECT_EQ(answerer.unanswered,
+                  QStringList{shownError(QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(toRead))});
+        EXPECT_EQ(frame->mapWindows().size(), windows) << "a file named at start that fails gets no window";
+    }
+    EXPECT_FALSE(unwritten.rescued()) << "waited for someone to write to the pipe";
+
+    // "Speichern als..." to a pipe, and "Speichern" to a map's path that has
+    // become one.
+    MapWindow* fresh = newMap();
+    press(fresh);
+    MapWindow* named = open(write("alt.bmp", greyFile(20, 20, 255)));
+    press(named, {5, 5});
+    const QString taken = named->windowTitle();
+    ASSERT_TRUE(QFile::remove(taken));
+    LonelyPipe unread(path("auf.bmp").toStdString(), LonelyPipe::Missing::Reader);
+    LonelyPipe becamePipe(taken.toStdString(), LonelyPipe::Missing::Reader);
+    const QString toWrite = QString::fromStdString(unread.path());
+    answers.save.push_back(toWrite);
+    for (auto [map, command, target] : {std::tuple{fresh, "Speichernals1", toWrite}, {named, "Speichern1", taken}}) {
+        SCOPED_TRACE(command);
+        const QString caption = map->windowTitle();
+        ModalAnswerer answerer;
+        item(map, command)->trigger();
+        EXPECT_EQ(answerer.unanswered,
+                  QStringList{shownError(QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(target))});
+        EXPECT_EQ(map->windowTitle(), caption);
+        EXPECT_TRUE(map->editState().Modified);
+    }
+    for (const LonelyPipe* pipe : {&unread, &becamePipe}) {
+        EXPECT_FALSE(pipe->rescued()) << pipe->path() << ": waited for someone to read the pipe";
+        EXPECT_TRUE(pipe->stillAPipe()) << pipe->path() << ": replaced by a file";
+    }
 }
 
 TEST_F(OpenAndSave, ReadOnlyTargetOrMissingFolderCannotBeCreated)

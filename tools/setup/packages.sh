@@ -37,5 +37,6 @@ TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev imagemagi
                # the layout tests run under a platform theme with a face, colours and
                # a style of its own, as desktops set them
                qt6ct
-               # the package test checks the desktop entry, the metainfo and the manual page
-               desktop-file-utils appstream man-db)
+               # the package test checks the desktop entry, the metainfo, the manual page and,
+               # with Debian's own checker, the whole package
+               desktop-file-utils appstream man-db lintian)
