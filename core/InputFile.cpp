@@ -2,12 +2,6 @@
 
 #include "EditorError.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
-#include <streambuf>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +9,10 @@
 namespace torvanel {
 
 namespace {
+
+// Small reads come through the buffer, large ones (the pixels) straight
+// into their place.
+constexpr std::size_t kBufferSize = 64 * 1024;
 
 bool isRegularFile(const struct stat& status) { return S_ISREG(status.st_mode); }
 
@@ -47,90 +45,13 @@ int openRegularFile(const std::string& path)
 
 }  // namespace
 
-// A stream buffer over the file descriptor: small reads come through a
-// buffer, large ones (the pixels) straight into their place.
-class InputFile::Buffer final : public std::streambuf {
-public:
-    explicit Buffer(int fd) : fd_(fd) {}
-    ~Buffer() override { ::close(fd_); }
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-
-protected:
-    int_type underflow() override
-    {
-        const std::size_t got = readSome(held_.data(), held_.size());
-        setg(held_.data(), held_.data(), held_.data() + got);
-        return got == 0 ? traits_type::eof() : traits_type::to_int_type(held_[0]);
-    }
-
-    std::streamsize xsgetn(char* to, std::streamsize n) override
-    {
-        std::streamsize done = 0;
-        while (done < n) {
-            if (gptr() == egptr() && n - done >= static_cast<std::streamsize>(held_.size())) {
-                const std::size_t got = readSome(to + done, static_cast<std::size_t>(n - done));
-                if (got == 0)
-                    break;
-                done += static_cast<std::streamsize>(got);
-                continue;
-            }
-            if (gptr() == egptr() && traits_type::eq_int_type(underflow(), traits_type::eof()))
-                break;
-            const std::streamsize part = std::min(n - done, static_cast<std::streamsize>(egptr() - gptr()));
-            std::memcpy(to + done, gptr(), static_cast<std::size_t>(part));
-            gbump(static_cast<int>(part));
-            done += part;
-        }
-        return done;
-    }
-
-    pos_type seekoff(off_type off, std::ios_base::seekdir way, std::ios_base::openmode) override
-    {
-        const off_t read = ::lseek(fd_, 0, SEEK_CUR);
-        if (read < 0)
-            return pos_type(off_type(-1));
-        const off_type here = read - (egptr() - gptr());
-        if (way == std::ios_base::cur && off == 0)  // only telling where it is: the buffer stays
-            return pos_type(here);
-        const off_t at = way == std::ios_base::end
-            ? ::lseek(fd_, off, SEEK_END)
-            : ::lseek(fd_, way == std::ios_base::cur ? here + off : off, SEEK_SET);
-        if (at < 0)
-            return pos_type(off_type(-1));
-        setg(held_.data(), held_.data(), held_.data());
-        return pos_type(at);
-    }
-
-    pos_type seekpos(pos_type at, std::ios_base::openmode which) override
-    {
-        return seekoff(off_type(at), std::ios_base::beg, which);
-    }
-
-private:
-    // Reads what the file gives at once, up to n bytes; 0 at its end. A
-    // failing read throws, which the stream turns into its badbit.
-    std::size_t readSome(char* to, std::size_t n)
-    {
-        for (;;) {
-            const ssize_t got = ::read(fd_, to, n);
-            if (got >= 0)
-                return static_cast<std::size_t>(got);
-            if (errno != EINTR)
-                throw std::ios_base::failure(std::strerror(errno));
-        }
-    }
-
-    int fd_;
-    std::array<char, 64 * 1024> held_{};
-};
-
 InputFile::InputFile(const std::string& path) : stream_(nullptr)
 {
     const int fd = openRegularFile(path);
     if (fd < 0)
         throw EditorError::cannotOpen(path);
-    buffer_ = std::make_unique<Buffer>(fd);
+    // The standard library's buffer over the open file, which it closes.
+    buffer_ = std::make_unique<Buffer>(fd, std::ios_base::in, kBufferSize);
     stream_.rdbuf(buffer_.get());
 }
 

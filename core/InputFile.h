@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ext/stdio_filebuf.h>
 #include <istream>
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ public:
     std::istream& stream() { return stream_; }
 
 private:
-    class Buffer;
+    using Buffer = __gnu_cxx::stdio_filebuf<char>;
     std::unique_ptr<Buffer> buffer_;
     std::istream stream_;
 };
