@@ -31,6 +31,8 @@ struct DesktopFont {
     bool perClass;  // as a platform theme sets it: for labels, buttons, tabs and group boxes too
 };
 
+void PrintTo(const DesktopFont& desktop, std::ostream* out) { *out << desktop.name; }
+
 const DesktopFont kDesktopFonts[] = {
     {"DejaVuSans9", "DejaVu Sans", 9, false},
     {"NimbusSans10", "Nimbus Sans", 10, false},
