@@ -3,6 +3,7 @@
 #include "EditorError.h"
 #include "Picture.h"
 #include "PictureImage.h"
+#include "PixelArt.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -17,7 +18,7 @@ constexpr QSize kPictureArea{128, 128};
 }  // namespace
 
 PicturePreviewPane::PicturePreviewPane(QWidget* parent)
-    : QFrame(parent), caption_(new QLabel(this)), picture_(new QLabel(this))
+    : QFrame(parent), caption_(new QLabel(this)), picture_(new PixelArtLabel(this))
 {
     setObjectName(QStringLiteral("PicturePreview"));
     setFrameShape(QFrame::StyledPanel);

@@ -1,12 +1,14 @@
 // The program's pixel art on a scaled screen: the tool-bar glyphs, the
 // rotation selector's preview and its "Okay", the About window's logo and
-// "OK", and the overlay window's glyphs and picture are scaled by whole
-// pixels like the map, never smoothed.
+// "OK", the overlay window's glyphs and picture, and the file dialog's
+// preview of a small picture are scaled by whole pixels like the map, never
+// smoothed.
 
 #include "AboutWindow.h"
 #include "ArtworkCatalogue.h"
 #include "FrameFixture.h"
 #include "OverlayWindow.h"
+#include "PicturePreviewPane.h"
 #include "PixelArtCheck.h"
 
 #include <QFile>
@@ -44,6 +46,17 @@ TEST_F(PixelArt, AboutLogoAndOk)
     EXPECT_TRUE(buttonShowsItsGlyphCrisp(about.findChild<QPushButton*>(QStringLiteral("BitBtn1"))));
 }
 
+// The goblin's own picture as a file of the user's.
+QString goblinFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("goblin.bmp"));
+    const auto bytes = artwork::file("pictures/GOBLIN.bmp");
+    QFile file(path);
+    if (bytes && file.open(QIODevice::WriteOnly))
+        file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
+    return path;
+}
+
 // Answers "Bild laden..." with one file.
 class OneFile : public FileNameChooser {
 public:
@@ -56,15 +69,8 @@ private:
 
 TEST_F(PixelArt, OverlayGlyphsAndPicture)
 {
-    // The goblin's own picture as the user's file.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("goblin.bmp"));
-    const auto bytes = artwork::file("pictures/GOBLIN.bmp");
-    ASSERT_TRUE(bytes);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
-    file.close();
+    const QString path = goblinFile(dir);
 
     OverlayWindow overlay(frame.get(), state, std::make_unique<OneFile>(path));
     overlay.showFromMenu();
@@ -78,6 +84,18 @@ TEST_F(PixelArt, OverlayGlyphsAndPicture)
     for (QToolButton* button : {load, takeOver})
         EXPECT_TRUE(buttonShowsItsGlyphCrisp(button));
     EXPECT_TRUE(labelShowsItsPictureCrisp(overlay.findChild<QLabel*>(QStringLiteral("OwnImage"))));
+}
+
+TEST_F(PixelArt, FileDialogPreviewOfASmallPicture)
+{
+    QTemporaryDir dir;
+    const QString path = goblinFile(dir);
+
+    PicturePreviewPane pane;
+    pane.showFile(path);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    EXPECT_TRUE(labelShowsItsPictureCrisp(pane.findChild<QLabel*>(QStringLiteral("PreviewPicture"))));
 }
 
 }  // namespace
