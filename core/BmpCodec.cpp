@@ -1,9 +1,11 @@
 #include "BmpCodec.h"
 
 #include "EditorError.h"
+#include "RunLength.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <new>
@@ -16,6 +18,8 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kCompressionNone = 0;
+constexpr std::uint32_t kCompressionRunLength8 = 1;
+constexpr std::uint32_t kCompressionRunLength4 = 2;
 constexpr std::uint32_t kCompressionBitFields = 3;
 
 // Where the decoder takes a file's bytes from, in order. It keeps only what
@@ -37,6 +41,11 @@ public:
     // bytes of the file (its rows in file order); rows or bytes the file
     // lacks are zero.
     virtual void readRows(Bitmap& b, std::size_t fileBytes) = 0;
+
+    // The next of the following `most` bytes of the file, as many as it
+    // holds and the source gives at once: none where the file ends. Valid
+    // until the next call.
+    virtual std::span<const std::uint8_t> piece(std::uint64_t most) = 0;
 
     // Exactly n further bytes into `to`, or the stream error when the file
     // ends first.
@@ -82,6 +91,11 @@ public:
                 b.pixels.insert(b.pixels.end(), data + from, data + from + held);
             b.pixels.resize(b.pixels.size() + (b.stride - held));  // bytes the file lacks are zero
         }
+    }
+
+    std::span<const std::uint8_t> piece(std::uint64_t most) override
+    {
+        return next(static_cast<std::size_t>(std::min<std::uint64_t>(most, data_.size() - pos_)));
     }
 
 private:
@@ -147,6 +161,12 @@ public:
         }
     }
 
+    std::span<const std::uint8_t> piece(std::uint64_t most) override
+    {
+        block_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(most, kReadBlock)));
+        return std::span(block_).first(read(block_.data(), block_.size()));
+    }
+
 private:
     // Moves n bytes on where the source can seek, after making sure that the
     // file holds them: a file system lets a seek go past the end. False when
@@ -174,6 +194,25 @@ private:
     }
 
     std::istream& in_;
+    std::vector<std::uint8_t> block_;  // the last piece read
+};
+
+// The compressed pixels of a run-length file: the next `limit` bytes of the
+// source at most.
+class RunLengthPixels final : public RunLengthData {
+public:
+    RunLengthPixels(Source& in, std::uint64_t limit) : in_(in), left_(limit) {}
+
+    std::span<const std::uint8_t> next() override
+    {
+        const auto p = in_.piece(left_);
+        left_ -= p.size();
+        return p;
+    }
+
+private:
+    Source& in_;
+    std::uint64_t left_;
 };
 
 std::uint16_t u16(std::span<const std::uint8_t> s, std::size_t at)
@@ -297,8 +336,13 @@ Bitmap decode(Source& in)
             throw EditorError::invalidBitmap();
         for (std::size_t i = 0; i < 3; ++i)
             b.masks[i] = u32(maskBytes, 4 * i);
+    } else if (compression == kCompressionRunLength8 || compression == kCompressionRunLength4) {
+        // Each form for its own depth; the runs fill rows from the bottom
+        // up, so a top-down run-length file has no meaning.
+        if (b.bitsPerPixel != (compression == kCompressionRunLength8 ? 8 : 4) || height < 0)
+            throw EditorError::invalidBitmap();
     } else if (compression != kCompressionNone) {
-        throw EditorError::invalidBitmap();  // run-length and embedded formats
+        throw EditorError::invalidBitmap();  // other run-length and embedded formats
     }
 
     // The one limit on size is the pixel buffer's: a 1-bit row may be far
@@ -324,6 +368,16 @@ Bitmap decode(Source& in)
     b.colourTable.resize(keptEntries);
     for (std::size_t i = 0; i < keptEntries; ++i)
         b.colourTable[i] = {table[i * entrySize + 2], table[i * entrySize + 1], table[i * entrySize]};
+
+    if (compression == kCompressionRunLength8 || compression == kCompressionRunLength4) {
+        // Compressed data are read up to what the header announces, or to the
+        // end of the file where it announces none, and only as far as the
+        // picture takes them.
+        b.pixels.assign(static_cast<std::size_t>(pixelBytes), 0);
+        RunLengthPixels data(in, imageSize != 0 ? imageSize : UINT64_MAX);
+        decodeRunLength(data, b);
+        return b;
+    }
 
     // Pixels are read up to the smallest of what the header announces, what
     // the file holds and what the picture needs; the rest stays zero.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -349,7 +350,22 @@ TEST(BmpCodec, UnreadableFilesGiveTheirError)
         {"icon file", {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, invalid},
         {"two planes", with([](BmpFile& f) { f.planes = 2; }), invalid},
         {"2 bits per pixel", with([](BmpFile& f) { f.bitsPerPixel = 2; }), invalid},
-        {"run-length 8", with([](BmpFile& f) { f.compression = 1; }), invalid},
+        {"run-length 8 top row first", with([](BmpFile& f) {
+             f.compression = 1;
+             f.height = -2;
+         }),
+         invalid},
+        {"run-length 4 on 8 bits", with([](BmpFile& f) { f.compression = 2; }), invalid},
+        {"run-length 8 on 4 bits", with([](BmpFile& f) {
+             f.compression = 1;
+             f.bitsPerPixel = 4;
+         }),
+         invalid},
+        {"run-length 24", with([](BmpFile& f) {
+             f.compression = 4;
+             f.bitsPerPixel = 24;
+         }),
+         invalid},
         {"bit fields on 8 bits", with([](BmpFile& f) { f.compression = 3; }), invalid},
         {"header of 20 bytes", with([](BmpFile& f) { f.headerSize = 20; }), invalid},
         {"zero width", with([](BmpFile& f) { f.width = 0; }), invalid},
@@ -535,6 +551,151 @@ TEST(BmpCodec, RowPaddingIsWrittenAsZero)
     const auto written = encodeBmp(decodeBmp(f.bytes()));
     const std::vector<std::uint8_t> pixels(written.end() - 4, written.end());
     EXPECT_EQ(pixels, (std::vector<std::uint8_t>{0x12, 0x30, 0, 0}));
+}
+
+// The indices of a picture's pixels, top row first.
+std::vector<std::vector<int>> indicesOf(const Bitmap& b)
+{
+    const PixelCodec codec(b);
+    std::vector<std::vector<int>> rows(static_cast<std::size_t>(b.height));
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            rows[static_cast<std::size_t>(y)].push_back(static_cast<int>(codec.native(b, x, y)));
+    return rows;
+}
+
+// A run-length file of the given depth (compression 1 for 8 bits, 2 for 4)
+// holding `data` as its compressed pixels, announced whole unless told.
+std::vector<std::uint8_t> runLengthFile(int width, int height, std::uint16_t bits, std::vector<std::uint8_t> data,
+                                        std::optional<std::uint32_t> imageSize = {})
+{
+    BmpFile f{.width = width,
+              .height = height,
+              .bitsPerPixel = bits,
+              .compression = bits == 8 ? 1u : 2u,
+              .imageSize = imageSize.value_or(static_cast<std::uint32_t>(data.size())),
+              .table = testing::greyTable(bits == 8 ? 256 : 16),
+              .pixels = std::move(data)};
+    return f.bytes();
+}
+
+// Each case is read from memory, from a stream that can seek and from one
+// that cannot; all three must give the picture shown, top row first, and
+// that picture writes back uncompressed with the same pixels.
+TEST(BmpCodec, RunLengthPixels)
+{
+    using Rows = std::vector<std::vector<int>>;
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        Rows expected;
+    } cases[] = {
+        {"runs, line ends and the end of the picture, bottom row first",
+         runLengthFile(4, 3, 8, {2, 5, 2, 6, 0, 0, 4, 7, 0, 0, 1, 9, 0, 1}),
+         {{9, 0, 0, 0}, {7, 7, 7, 7}, {5, 5, 6, 6}}},
+        {"a run crossing the row's end is cut there, not carried into the next row",
+         runLengthFile(4, 3, 8, {6, 3, 1, 4, 0, 0, 1, 8, 0, 1}),
+         {{0, 0, 0, 0}, {8, 0, 0, 0}, {3, 3, 3, 3}}},
+        {"runs without line ends stay in their row",
+         runLengthFile(4, 3, 8, {3, 1, 3, 2, 0, 0, 4, 3}),
+         {{0, 0, 0, 0}, {3, 3, 3, 3}, {1, 1, 1, 2}}},
+        {"an absolute run of odd length is padded to 16 bits",
+         runLengthFile(4, 3, 8, {0, 3, 1, 2, 3, 0xEE, 1, 4, 0, 1}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 3, 4}}},
+        {"an absolute run crossing the row's end is cut there",
+         runLengthFile(4, 3, 8, {0, 5, 1, 2, 3, 4, 5, 0xEE, 0, 0, 1, 6, 0, 1}),
+         {{0, 0, 0, 0}, {6, 0, 0, 0}, {1, 2, 3, 4}}},
+        {"a delta moves right and up; the pixels passed over are zero",
+         runLengthFile(4, 3, 8, {1, 1, 0, 2, 2, 1, 1, 2, 0, 1}),
+         {{0, 0, 0, 0}, {0, 0, 0, 2}, {1, 0, 0, 0}}},
+        {"a delta past the row's end, then a run: nothing of it is written",
+         runLengthFile(4, 3, 8, {0, 2, 9, 0, 2, 5, 0, 0, 1, 6, 0, 1}),
+         {{0, 0, 0, 0}, {6, 0, 0, 0}, {0, 0, 0, 0}}},
+        {"a delta past the top ends the picture",
+         runLengthFile(4, 3, 8, {1, 1, 0, 2, 0, 5, 1, 2, 0, 0, 1, 3}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}}},
+        {"a delta of the largest steps from the top row",
+         runLengthFile(4, 3, 8, {0, 0, 0, 0, 0, 2, 255, 255, 4, 9}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+        {"line ends past the top end the picture",
+         runLengthFile(4, 3, 8, {0, 0, 0, 0, 0, 0, 4, 7, 0, 0, 4, 7}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+        {"data after the end of the picture are ignored",
+         runLengthFile(4, 3, 8, {1, 1, 0, 1, 1, 2, 0, 0, 4, 4}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}}},
+        {"data beyond the image-size field are not read",
+         runLengthFile(4, 3, 8, {1, 1, 1, 2, 0, 1}, 2),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}}},
+        {"a file cut inside an absolute run keeps the pixels it holds",
+         runLengthFile(4, 3, 8, {2, 5, 0, 4, 1}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {5, 5, 1, 0}}},
+        {"a file cut inside a run's two bytes",
+         runLengthFile(4, 3, 8, {2, 5, 3}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {5, 5, 0, 0}}},
+        {"a file cut inside a delta",
+         runLengthFile(4, 3, 8, {1, 1, 0, 2, 1}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}}},
+        {"a file cut before an absolute run's padding",
+         runLengthFile(4, 3, 8, {0, 3, 1, 2, 3}),
+         {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 3, 0}}},
+        {"no data at all", runLengthFile(4, 3, 8, {}), {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}},
+        {"4 bits: a run alternates its two nibbles; absolute runs of 3 and 5 pixels",
+         runLengthFile(5, 3, 4, {5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 0, 0, 5, 0x67, 0x89, 0xA0, 0xEE, 0, 1}),
+         {{6, 7, 8, 9, 10}, {3, 4, 5, 0, 0}, {1, 2, 1, 2, 1}}},
+        {"4 bits: a run from an odd column, cut at the row's end",
+         runLengthFile(5, 2, 4, {0, 2, 1, 0, 6, 0xAB, 0, 0, 0, 3, 0xCD, 0xEF, 0, 1}),
+         {{12, 13, 14, 0, 0}, {0, 10, 11, 10, 11}}},
+        {"4 bits: an absolute run crossing the row's end and one cut inside",
+         runLengthFile(3, 2, 4, {0, 4, 0x12, 0x34, 0, 0, 0, 6, 0x56}),
+         {{5, 6, 0}, {1, 2, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bitmap b = decodeAll(c.file);
+        EXPECT_EQ(indicesOf(b), c.expected);
+        const auto written = encodeBmp(b);
+        EXPECT_EQ(le32(written, 30), 0u) << "written uncompressed";
+        EXPECT_EQ(decodeBmp(written).pixels, b.pixels);
+    }
+}
+
+// A run-length picture whose data span several of the stream's read blocks:
+// whole, and cut on either side of a block's end, it reads from a stream as
+// it does from memory, so runs crossing a block's end are taken whole.
+TEST(BmpCodec, RunLengthDataOfManyReadBlocksReadAsFromMemory)
+{
+    constexpr int kWidth = 3000, kRows = 900;
+    std::vector<std::uint8_t> data;
+    Bitmap expected = Bitmap::make(kWidth, kRows, 8, testing::greyTable());
+    for (int fromBottom = 0; fromBottom < kRows; ++fromBottom) {
+        std::uint8_t* row = expected.row(kRows - 1 - fromBottom);
+        for (int x = 0; x < kWidth;) {
+            // 201 varied pixels (odd, so padded), then a run of 49.
+            const int absolute = std::min(201, kWidth - x);
+            data.push_back(0);
+            data.push_back(static_cast<std::uint8_t>(absolute));
+            for (int i = 0; i < absolute; ++i, ++x)
+                data.push_back(row[x] = static_cast<std::uint8_t>(x * 7 + fromBottom));
+            if (absolute % 2)
+                data.push_back(0);
+            const int run = std::min(49, kWidth - x);
+            if (run >= 1) {
+                data.push_back(static_cast<std::uint8_t>(run));
+                data.push_back(static_cast<std::uint8_t>(fromBottom));
+                std::fill_n(row + x, run, static_cast<std::uint8_t>(fromBottom));
+                x += run;
+            }
+        }
+        data.push_back(0);
+        data.push_back(0);
+    }
+    ASSERT_GT(data.size(), std::size_t{2} << 20);
+    EXPECT_EQ(decodeAll(runLengthFile(kWidth, kRows, 8, data)).pixels, expected.pixels);
+    for (std::size_t block = 1 << 20; block < data.size(); block += 1 << 20)
+        for (const std::size_t cut : {block - 1, block, block + 1, block + 3}) {
+            SCOPED_TRACE(cut);
+            decodeAll(runLengthFile(kWidth, kRows, 8, {data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut)}));
+        }
 }
 
 }  // namespace

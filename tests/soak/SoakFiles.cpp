@@ -36,6 +36,30 @@ BmpFile largeWhiteMap()
     return f;
 }
 
+// A 40 x 30 8-bit map compressed in runs, as other programs write them:
+// each row a run, an absolute run and a line end, with a delta half way.
+BmpFile runLengthMap()
+{
+    std::vector<std::uint8_t> data;
+    for (int y = 0; y < 30; ++y) {
+        if (y == 15) {
+            data.insert(data.end(), {0, 2, 5, 1});  // five pixels right, one row up: row 16 starts at 5
+            continue;
+        }
+        data.insert(data.end(), {20, static_cast<std::uint8_t>(y * 8), 0, 15});
+        for (int x = 0; x < 15; ++x)
+            data.push_back(static_cast<std::uint8_t>(x * 17 + y));
+        data.insert(data.end(), {0, 0, 0});  // padding, then the line end
+    }
+    data.insert(data.end(), {0, 1});
+    return {.width = 40,
+            .height = 30,
+            .compression = 1,
+            .imageSize = static_cast<std::uint32_t>(data.size()),
+            .table = testing::greyTable(),
+            .pixels = data};
+}
+
 // Where a file's width and height lie: mangling leaves them alone, as a
 // picture of a thousand million pixels tests the reader's limits, which
 // the reader's own tests and fuzzing do, and not the windows.
@@ -71,6 +95,7 @@ Files::Files() : maps_(path(QStringLiteral("karten")))
                   .bytes()),
         write(QStringLiteral("gross.bmp"), largeWhiteMap().bytes()),
         write(QStringLiteral("leer.bmp"), {}),
+        write(QStringLiteral("lauflaenge.bmp"), runLengthMap().bytes()),
     };
     // Reading each fails in its own way.
     BmpFile tableCut = withPixels({.width = 4, .height = 4, .table = testing::greyTable()});
@@ -84,8 +109,9 @@ Files::Files() : maps_(path(QStringLiteral("karten")))
         write(QStringLiteral("ebenen.bmp"),
               withPixels({.width = 3, .height = 3, .planes = 2, .table = blackWhite}).bytes()),
         write(QStringLiteral("tiefe.bmp"), withPixels({.width = 3, .height = 3, .bitsPerPixel = 7}).bytes()),
+        // Run-length data fill rows from the bottom up: a top-down file has no meaning.
         write(QStringLiteral("rle.bmp"),
-              withPixels({.width = 3, .height = 3, .compression = 1, .table = testing::greyTable()}).bytes()),
+              withPixels({.width = 3, .height = -3, .compression = 1, .table = testing::greyTable()}).bytes()),
         write(QStringLiteral("tabelle.bmp"), cut),
     };
 }

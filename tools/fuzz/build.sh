@@ -13,7 +13,7 @@ build() {
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
         -I"$root/core" -I"$root/tools/fuzz" \
         "$root/tools/fuzz/$1" \
-        "$root/core/BmpCodec.cpp" "$root/core/Bitmap.cpp" "$root/core/EditorError.cpp" \
+        "$root/core/BmpCodec.cpp" "$root/core/Bitmap.cpp" "$root/core/EditorError.cpp" "$root/core/RunLength.cpp" \
         -o "$out/$2"
     echo "built $out/$2"
 }

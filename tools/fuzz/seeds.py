@@ -58,6 +58,17 @@ CRAFTED = {
     "rgb24-long-colour-list": bitmap(1, 1, 24, grey(300), b"\1\2\3\0"),
     "rgb32-bitfields": bitmap(2, -2, 32, (), bytes(range(16)), compression=3,
                               masks=(0xFF0000, 0x00FF00, 0x0000FF)),
+    # Run-length data: every escape, runs and deltas past the row's end and
+    # the top, odd absolute runs, data after the end and data cut short.
+    "rle8-escapes": bitmap(5, 4, 8, grey(8), bytes([2, 1, 0, 3, 4, 5, 6, 0, 0, 0, 0, 2, 1, 1, 9, 2,
+                                                    0, 0, 0, 4, 1, 2, 3, 4, 0, 1, 7, 7]),
+                           compression=1, image_size=28),
+    "rle8-delta-past-top": bitmap(3, 2, 8, grey(4), bytes([1, 1, 0, 2, 255, 255, 3, 2]), compression=1,
+                                  image_size=8),
+    "rle8-cut-in-run": bitmap(6, 3, 8, grey(4), bytes([0, 5, 1, 2]), compression=1, image_size=0),
+    "rle4-escapes": bitmap(7, 3, 4, grey(16), bytes([9, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 2, 3, 0,
+                                                     0, 3, 0xAB, 0xC0, 0, 1]), compression=2, image_size=20),
+    "rle4-topdown": bitmap(4, -2, 4, grey(16), bytes([4, 0x12, 0, 1]), compression=2, image_size=4),
 }
 
 
@@ -81,6 +92,9 @@ IMAGEMAGICK = {
     "im-bmp-8": "+dither -colors 256 -compress none BMP:",
     "im-bmp-32": "-alpha set BMP:",
     "im-bmp-565": "-define bmp:subtype=RGB565 BMP:",
+    "im-bmp3-8-rle": "+dither -colors 256 -compress RLE BMP3:",
+    "im-bmp-8-rle": "+dither -colors 256 -compress RLE BMP:",
+    "im-bmp3-8-rle-16-colours": "+dither -colors 16 -compress RLE BMP3:",
 }
 PILLOW = {"pil-1": "1", "pil-L": "L", "pil-P": "P", "pil-RGB": "RGB"}
 NETPBM = {"netpbm-win-1": (2, "-windows -bpp=1"), "netpbm-win-4": (16, "-windows -bpp=4"),

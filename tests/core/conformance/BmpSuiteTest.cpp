@@ -86,14 +86,7 @@ std::vector<std::string> filesIn(const std::string& folder)
     return names;
 }
 
-bool runLength(const std::string& name) { return name.find("rle") != std::string::npos; }
-
-std::vector<std::string> goodFiles()
-{
-    auto names = filesIn("g");
-    std::erase_if(names, runLength);
-    return names;
-}
+std::vector<std::string> goodFiles() { return filesIn("g"); }
 
 std::vector<std::string> allFiles()
 {
@@ -102,6 +95,15 @@ std::vector<std::string> allFiles()
         auto some = filesIn(folder);
         names.insert(names.end(), some.begin(), some.end());
     }
+    return names;
+}
+
+// The run-length files of every folder: compressed 8- and 4-bit pictures,
+// some with deltas and data cut short, some broken, and other forms.
+std::vector<std::string> runLengthFiles()
+{
+    auto names = allFiles();
+    std::erase_if(names, [](const std::string& name) { return name.find("rle") == std::string::npos; });
     return names;
 }
 
@@ -224,9 +226,85 @@ TEST_P(AnyFile, EveryTruncationReadsOrFailsWithTheProgramsError)
 
 INSTANTIATE_TEST_SUITE_P(Corpus, AnyFile, ::testing::ValuesIn(allFiles()), testName);
 
-TEST(BmpSuite, RunLengthFilesAreRefusedAsInvalid)
+// Run-length files read from memory and from a stream alike, whole and cut
+// at every length: the same picture or the same error.
+class RunLengthFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RunLengthFile, ReadsFromAStreamAsFromMemoryWholeAndCutAnywhere)
 {
-    for (const char* name : {"g/pal4rle.bmp", "g/pal8rle.bmp", "q/rgb24rle24.bmp", "b/badrle.bmp"}) {
+    const auto bytes = readFile(kSuite / GetParam());
+    for (std::size_t length = 0; length <= bytes.size(); ++length) {
+        const std::span<const std::uint8_t> file = std::span(bytes).first(length);
+        Bitmap fromMemory, fromStream;
+        const std::string memoryError = errorOf([&] { fromMemory = decodeBmp(file); });
+        std::istringstream stream(std::string(file.begin(), file.end()));
+        const std::string streamError = errorOf([&] { fromStream = readBmp(stream); });
+        ASSERT_EQ(streamError, memoryError) << "first " << length << " bytes";
+        ASSERT_EQ(fromStream.pixels, fromMemory.pixels) << "first " << length << " bytes";
+        ASSERT_EQ(fromStream.colourTable, fromMemory.colourTable) << "first " << length << " bytes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, RunLengthFile, ::testing::ValuesIn(runLengthFiles()), testName);
+
+// The 8- and 4-bit run-length files that are not broken read with the pixels
+// ImageMagick sees in them, those cut short or with deltas included. (The
+// Pillow of Debian 12, 9.4, misreads deltas and odd 4-bit absolute runs, so
+// it cannot be the reference here.)
+TEST(BmpSuite, RunLengthFilesReadWithTheReferencePixels)
+{
+    if (!haveImageMagick())
+        GTEST_SKIP() << "ImageMagick's convert is not installed; the reference pixels come from it";
+    for (const char* name : {"g/pal4rle.bmp", "g/pal8rle.bmp", "q/pal4rlecut.bmp", "q/pal4rletrns.bmp",
+                             "q/pal8rlecut.bmp", "q/pal8rletrns.bmp"}) {
+        SCOPED_TRACE(name);
+        Bitmap b;
+        ASSERT_NO_THROW(b = decodeFile(name));
+        // ImageMagick reports the files cut short as faulty but still writes
+        // what it read.
+        const auto reference = parsePpm(
+            run("convert " + quote((kSuite / name).string()) + " -depth 8 ppm:- 2>/dev/null || true").value_or(""));
+        ASSERT_TRUE(reference) << "ImageMagick cannot read " << name;
+        EXPECT_TRUE(samePixels(pixelsOf(b), *reference));
+    }
+}
+
+// Without another program: a run-length file that leaves pixels out (by
+// deltas or by ending early) shows the uncompressed picture wherever its
+// data reach and index 0 elsewhere.
+TEST(BmpSuite, RunLengthFilesLeavingPixelsOutShowIndexZeroThere)
+{
+    const struct {
+        const char* name;
+        const char* whole;
+    } cases[] = {{"q/pal8rletrns.bmp", "g/pal8.bmp"},
+                 {"q/pal8rlecut.bmp", "g/pal8.bmp"},
+                 {"q/pal4rletrns.bmp", "g/pal4.bmp"},
+                 {"q/pal4rlecut.bmp", "g/pal4.bmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bitmap b = decodeFile(c.name);
+        const RgbImage shown = pixelsOf(b), whole = pixelsOf(decodeFile(c.whole));
+        ASSERT_EQ(shown.width, whole.width);
+        ASSERT_EQ(shown.height, whole.height);
+        const PixelCodec codec(b);
+        int left = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * b.width + x);
+                if (shown.pixels[i] == whole.pixels[i])
+                    continue;
+                ++left;
+                ASSERT_EQ(codec.native(b, x, y), 0u) << x << ", " << y;
+            }
+        EXPECT_GT(left, 100);
+    }
+}
+
+TEST(BmpSuite, OtherRunLengthFormsAreRefusedAsInvalid)
+{
+    // 24-bit runs are no Windows form, and runs fill rows from the bottom up.
+    for (const char* name : {"q/rgb24rle24.bmp", "b/rletopdown.bmp"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(errorOf([&] { decodeFile(name); }), kInvalid);
     }
@@ -359,7 +437,9 @@ TEST(BmpSuite, TopDownFileGivesTheSamePixelsAndKeepsItsRowOrder)
 TEST(BmpSuite, LosslessEncodingsOfThePictureAgree)
 {
     const std::vector<std::vector<std::string>> families = {
-        {"g/pal8.bmp", "g/pal8-0.bmp", "g/pal8os2.bmp", "g/pal8topdown.bmp", "g/pal8v4.bmp", "g/pal8v5.bmp"},
+        {"g/pal8.bmp", "g/pal8-0.bmp", "g/pal8os2.bmp", "g/pal8topdown.bmp", "g/pal8v4.bmp", "g/pal8v5.bmp",
+         "g/pal8rle.bmp"},
+        {"g/pal4.bmp", "g/pal4rle.bmp"},
         {"g/pal1.bmp", "g/pal1wb.bmp"},
         {"g/rgb16.bmp", "g/rgb16bfdef.bmp"},
         {"g/rgb16-565.bmp", "g/rgb16-565pal.bmp"},
@@ -399,3 +479,4 @@ TEST(BmpSuite, IndicesBeyondTheColourTableShowBlack)
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoodFile);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AnyFile);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RunLengthFile);

@@ -195,6 +195,47 @@ TEST_P(WrittenByOthers, ReadsWithTheirPixels)
 INSTANTIATE_TEST_SUITE_P(Interop, WrittenByOthers, ::testing::ValuesIn(kForeign),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// ImageMagick's run-length files (it compresses only 8-bit pictures, so
+// a picture of sixteen colours is written with 8 bits too) read as the same
+// program's uncompressed file of the picture does, and as Pillow reads them.
+TEST(Interop, ImageMagicksRunLengthFilesReadAsTheUncompressedOriginal)
+{
+    if (!haveImageMagick())
+        GTEST_SKIP() << "ImageMagick's convert is not installed (test.sh installs it)";
+    const struct {
+        const char* what;
+        Source source;
+        const char* colours;
+        const char* form;
+    } cases[] = {{"256 colours, 40-byte header", Source::many, "256", "BMP3:"},
+                 {"256 colours, long header", Source::many, "256", "BMP:"},
+                 {"16 colours", Source::sixteen, "16", "BMP3:"},
+                 {"2 colours", Source::two, "2", "BMP3:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writePpm(dir / "source.ppm", sourceImage(c.source));
+        const std::string convert
+            = "convert " + quote((dir / "source.ppm").string()) + " +dither -colors " + c.colours + " -compress ";
+        ASSERT_TRUE(run(convert + "RLE " + c.form + quote((dir / "rle.bmp").string())));
+        ASSERT_TRUE(run(convert + "none " + c.form + quote((dir / "plain.bmp").string())));
+        const auto compressed = readFile(dir / "rle.bmp");
+        ASSERT_GE(compressed.size(), 34u);
+        ASSERT_EQ(le32(compressed, 30), 1u) << "the file is compressed with 8-bit runs";
+
+        Bitmap ours, original;
+        ASSERT_NO_THROW(ours = decodeBmp(compressed));
+        ASSERT_NO_THROW(original = decodeBmp(readFile(dir / "plain.bmp")));
+        EXPECT_EQ(ours.bitsPerPixel, 8);
+        EXPECT_TRUE(samePixels(pixelsOf(ours), pixelsOf(original)));
+        if (havePillow()) {
+            const auto pillow = readWithPillow(dir / "rle.bmp");
+            ASSERT_TRUE(pillow) << "Pillow cannot read ImageMagick's file";
+            EXPECT_TRUE(samePixels(pixelsOf(ours), *pillow));
+        }
+    }
+}
+
 // Pictures as we write them, for the other programs to read.
 struct Ours {
     const char* name;
