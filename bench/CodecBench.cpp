@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -104,6 +105,89 @@ void Read_QImage(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+
+// The same map compressed in 8-bit runs, as other programs write it: equal
+// pixels as runs, mixed ones as absolute runs, a line end after each row.
+std::vector<std::uint8_t> runLengthMapFile()
+{
+    const Bitmap map = mapBitmap();
+    std::vector<std::uint8_t> data;
+    for (int y = map.height - 1; y >= 0; --y) {
+        const std::uint8_t* row = map.row(y);
+        for (int x = 0; x < map.width;) {
+            int same = 1;
+            while (x + same < map.width && same < 255 && row[x + same] == row[x])
+                ++same;
+            if (same >= 3 || map.width - x < 3) {
+                data.push_back(static_cast<std::uint8_t>(same));
+                data.push_back(row[x]);
+                x += same;
+                continue;
+            }
+            // Mixed pixels up to the next run of three.
+            int mixed = 0;
+            while (x + mixed < map.width && mixed < 255
+                   && !(x + mixed + 2 < map.width && row[x + mixed] == row[x + mixed + 1]
+                        && row[x + mixed] == row[x + mixed + 2]))
+                ++mixed;
+            mixed = std::max(mixed, 3);
+            data.push_back(0);
+            data.push_back(static_cast<std::uint8_t>(mixed));
+            data.insert(data.end(), row + x, row + x + mixed);
+            if (mixed % 2)
+                data.push_back(0);
+            x += mixed;
+        }
+        data.push_back(0);
+        data.push_back(0);
+    }
+    data.push_back(0);
+    data.push_back(1);
+    std::vector<std::uint8_t> file = encodeBmp(Bitmap::make(1, 1, 8, greyTable()));
+    file.resize(14 + 40 + 4 * 256);
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            file[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    put32(2, static_cast<std::uint32_t>(file.size() + data.size()));
+    put32(18, kMapWidth);
+    put32(22, kMapHeight);
+    put32(30, 1);  // 8-bit runs
+    put32(34, static_cast<std::uint32_t>(data.size()));
+    file.insert(file.end(), data.begin(), data.end());
+    if (decodeBmp(file).pixels != map.pixels)
+        throw std::logic_error("the run-length map does not read as the map");
+    return file;
+}
+
+const std::vector<std::uint8_t>& runLengthMap()
+{
+    static const std::vector<std::uint8_t> bytes = runLengthMapFile();
+    return bytes;
+}
+
+void ReadRunLength8_decodeBmp(benchmark::State& state)
+{
+    const auto& file = runLengthMap();
+    for (auto _ : state) {
+        Bitmap b = decodeBmp(file);
+        benchmark::DoNotOptimize(b.pixels.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMapWidth * kMapHeight);
+    state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+
+void ReadRunLength8_QImage(benchmark::State& state)
+{
+    const auto& file = runLengthMap();
+    for (auto _ : state) {
+        QImage image;
+        if (!image.loadFromData(file.data(), static_cast<int>(file.size()), "BMP"))
+            state.SkipWithError("Qt cannot read the run-length map");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMapWidth * kMapHeight);
 }
 
 // Writing it.
@@ -255,6 +339,8 @@ void FloodFill_memsetFloor(benchmark::State& state)
 BENCHMARK(Read_decodeBmp);
 BENCHMARK(Read_memcpyFloor);
 BENCHMARK(Read_QImage);
+BENCHMARK(ReadRunLength8_decodeBmp);
+BENCHMARK(ReadRunLength8_QImage);
 BENCHMARK(Write_encodeBmp);
 BENCHMARK(Write_memcpyFloor);
 BENCHMARK(Write_QImage);

@@ -69,7 +69,7 @@ public:
         const std::size_t n = std::min(count, width_ - c.x);
         std::uint8_t* row = rowOf(c);
         if (!fourBits_) {
-            std::memset(row + c.x, value, n);
+            fill(row + c.x, value, n);
         } else {
             for (std::size_t i = 0; i < n; ++i)
                 setNibble(row, c.x + i, i % 2 == 0 ? value >> 4 : value & 0x0F);
@@ -101,6 +101,19 @@ public:
 
 private:
     std::uint8_t* rowOf(const Cursor& c) { return b_.row(static_cast<int>(rows_ - 1 - c.fromBottom)); }
+
+    // Most runs of a map are short (a square's side, a grid line): eight
+    // bytes at a time, where a string store costs more in starting than such
+    // a run does in all.
+    static void fill(std::uint8_t* to, std::uint8_t value, std::size_t n)
+    {
+        const std::uint64_t eight = value * 0x0101010101010101ull;
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            std::memcpy(to + i, &eight, 8);
+        for (; i < n; ++i)
+            to[i] = value;
+    }
 
     static void setNibble(std::uint8_t* row, std::size_t x, int value)
     {
