@@ -245,6 +245,19 @@ TEST_P(RunLengthFile, ReadsFromAStreamAsFromMemoryWholeAndCutAnywhere)
     }
 }
 
+// Opened by name, through the file's own buffer, as a map or overlay is.
+TEST_P(RunLengthFile, OpensFromItsFileAsFromMemory)
+{
+    Bitmap fromMemory;
+    const std::string memoryError = errorOf([&] { fromMemory = decodeFile(GetParam()); });
+    Picture picture;
+    EXPECT_EQ(errorOf([&] { picture.LoadFromFile((kSuite / GetParam()).string()); }), memoryError);
+    if (memoryError.empty()) {
+        EXPECT_EQ(picture.content().pixels, fromMemory.pixels);
+        EXPECT_EQ(picture.content().bitsPerPixel, fromMemory.bitsPerPixel);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, RunLengthFile, ::testing::ValuesIn(runLengthFiles()), testName);
 
 // The 8- and 4-bit run-length files that are not broken read with the pixels
