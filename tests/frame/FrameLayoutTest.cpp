@@ -1,6 +1,8 @@
 #include "FrameFixture.h"
 #include "HoverPreview.h"
+#include "QStringPrinting.h"
 #include "QtArtwork.h"
+#include "ValuePrinting.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -103,9 +105,8 @@ TEST_F(FrameLayout, ToolButtonsSitInTheirPlacesAndSelect)
         EXPECT_EQ(button->size(), QSize(39, 38)) << row.name;
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(row.hint));
         EXPECT_FALSE(button->icon().isNull());
-        EXPECT_EQ(button->icon().pixmap(32).toImage(),
-                  glyphIcon("tool" + std::to_string(row.picture)).pixmap(32).toImage())
-            << row.name;
+        const QImage picture = glyphIcon("tool" + std::to_string(row.picture)).pixmap(32).toImage();
+        EXPECT_TRUE(button->icon().pixmap(32).toImage() == picture) << row.name << " shows picture " << row.picture;
         EXPECT_FALSE(button->isCheckable()) << "plain push buttons: none stays pressed";
 
         state.PlacementMode = PlacementMode::TopEdge;  // something the click must change

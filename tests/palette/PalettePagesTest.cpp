@@ -1,4 +1,6 @@
 #include "PaletteHost.h"
+#include "QStringPrinting.h"
+#include "ValuePrinting.h"
 
 #include <QGroupBox>
 #include <QTabBar>

@@ -4,8 +4,10 @@
 
 #include "ExpectedPictures.h"
 #include "PaletteHost.h"
+#include "QStringPrinting.h"
 #include "StretchedImage.h"
 #include "Thumbnails.h"
+#include "ValuePrinting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
