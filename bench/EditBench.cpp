@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -89,17 +90,28 @@ void RestoreBorder(benchmark::State& bench)
 }
 BENCHMARK(RestoreBorder);
 
+// The undo of a goblin press, each iteration after a press of its own so
+// that there is always an edit to take back. Only the undo is timed, by hand:
+// pausing the library's timers costs several times what the undo does. The
+// CPU column therefore holds the press as well; read the time column.
 void UndoLastEdit(benchmark::State& bench)
 {
     EditorState& state = started();
     state.SelectPiece("GOBLIN", PlacementMode::Stamp);
     MapEditState edit;
-    edit.ApplyPress(state, 300, 300);
     for (auto _ : bench) {
+        edit.ApplyPress(state, 300, 300);
+        const auto start = std::chrono::steady_clock::now();
         edit.UndoLastEdit();
-        benchmark::DoNotOptimize(edit.map().content().pixels.data());
+        benchmark::ClobberMemory();
+        const auto end = std::chrono::steady_clock::now();
+        bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (edit.changedArea().empty() || edit.UndoAvailable) {
+            bench.SkipWithError("the undo took nothing back");
+            return;
+        }
     }
 }
-BENCHMARK(UndoLastEdit);
+BENCHMARK(UndoLastEdit)->UseManualTime();
 
 }  // namespace

@@ -1,10 +1,11 @@
 // One start of the editor ("editor"), or of a bare Qt window of the same
 // kind ("bare", "text"), that quits as soon as its window is shown and the
 // event queue has run dry.
-// The window benchmark times whole processes of this program. With
-// "memory", it opens twenty maps, edits each once and prints the resident
-// memory they added, per map: in a fresh process, so that no memory freed
-// before is reused and hides what the maps take.
+// The window benchmark times whole processes of this program and takes their
+// processor time from the system when each ends. With "memory", it opens
+// twenty maps, edits each once and prints the resident memory they added,
+// per map: in a fresh process, so that no memory freed before is reused and
+// hides what the maps take.
 
 #include "MainFrame.h"
 #include "MapLayers.h"

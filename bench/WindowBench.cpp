@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -30,9 +31,16 @@ namespace {
 
 using namespace torvanel;
 
+double seconds(timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// Starts the probe until it quits, once per iteration. The time column is the
+// wall-clock time from the spawn to the probe's end; the CPU column is only
+// this process's waiting, so the probe's own processor time, user and
+// system, all its threads, is the counter `child_cpu_ms`, per start.
 void startProcess(benchmark::State& state, const char* mode)
 {
     char* argv[] = {const_cast<char*>(STARTUP_PROBE), const_cast<char*>(mode), nullptr};
+    double childCpu = 0;
     for (auto _ : state) {
         pid_t pid = 0;
         if (posix_spawn(&pid, STARTUP_PROBE, nullptr, nullptr, argv, environ) != 0) {
@@ -40,12 +48,14 @@ void startProcess(benchmark::State& state, const char* mode)
             return;
         }
         int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the probe failed");
             return;
         }
+        childCpu += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
+    state.counters["child_cpu_ms"] = benchmark::Counter(childCpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 void StartBareMainWindow(benchmark::State& state) { startProcess(state, "bare"); }
 void StartBareMainWindowWithMenus(benchmark::State& state) { startProcess(state, "text"); }

@@ -1,6 +1,8 @@
 #include "FrameFixture.h"
 #include "HoverPreview.h"
-#include "MainToolBar.h"
+#include "QStringPrinting.h"
+#include "QtArtwork.h"
+#include "ValuePrinting.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <string>
 
 namespace torvanel::testing {
 namespace {
@@ -56,44 +60,75 @@ TEST_F(FrameLayout, PaletteGroupsStayWhiteInsideTheFrame)
     }
 }
 
+// What a tool button selects when clicked.
+enum class Click { Nothing, Piece, Correction, Fill };
+
+struct ToolButton {
+    const char* name;
+    int left;     // from the bar's left edge
+    int picture;  // in the bar's list of pictures; the separator has none
+    const char* hint;
+    Click click = Click::Nothing;
+    const char* piece = "";
+};
+
+// The tool bar from left to right.
+const ToolButton kToolButtons[] = {
+    {"ToolButton1", 0, 0, "Goblin", Click::Piece, "GOBLIN"},
+    {"ToolButton2", 39, 1, "Ork", Click::Piece, "ORK"},
+    {"ToolButton3", 78, 2, "Skarvling", Click::Piece, "SKARVLING"},
+    {"ToolButton4", 117, 3, "Skelett", Click::Piece, "SKELETT"},
+    {"ToolButton5", 156, 4, "Zombie", Click::Piece, "ZOMBIE"},
+    {"ToolButton6", 195, 5, "Mumie", Click::Piece, "MUMIE"},
+    {"ToolButton7", 234, 6, "Chaos-Krieger", Click::Piece, "CHAOSKRIEGER"},
+    {"ToolButton8", 273, 7, "Gargoyle", Click::Piece, "GARGOYLE"},
+    {"ToolButton9", 312, -1, ""},
+    {"ToolButton10", 320, 8, "Korrektur-Modus aktivieren", Click::Correction},
+    {"ToolButton11", 359, 9, "Felder abdunkeln", Click::Fill},
+};
+
 TEST_F(FrameLayout, ToolButtonsSitInTheirPlacesAndSelect)
 {
     auto* bar = frame->findChild<QWidget*>(QStringLiteral("ToolBar1"));
-    for (const ToolButtonRow& row : kToolButtons) {
-        auto* w = bar->findChild<QWidget*>(QString::fromUtf8(row.objectName));
-        ASSERT_NE(w, nullptr) << row.objectName;
-        EXPECT_EQ(w->geometry().topLeft(), QPoint(row.left, 2)) << row.objectName;
+    EXPECT_EQ(bar->findChildren<QToolButton*>().size(), 10) << "no button beyond the table";
+    for (const ToolButton& row : kToolButtons) {
+        auto* w = bar->findChild<QWidget*>(QString::fromUtf8(row.name));
+        ASSERT_NE(w, nullptr) << row.name;
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(row.left, 2)) << row.name;
         auto* button = qobject_cast<QToolButton*>(w);
-        if (row.glyph < 0) {
+        if (row.picture < 0) {
             EXPECT_EQ(button, nullptr) << "the separator is no button";
             EXPECT_EQ(w->width(), 8);
             continue;
         }
-        ASSERT_NE(button, nullptr) << row.objectName;
-        EXPECT_EQ(button->size(), QSize(39, 38)) << row.objectName;
+        ASSERT_NE(button, nullptr) << row.name;
+        EXPECT_EQ(button->size(), QSize(39, 38)) << row.name;
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(row.hint));
         EXPECT_FALSE(button->icon().isNull());
+        const QImage picture = glyphIcon("tool" + std::to_string(row.picture)).pixmap(32).toImage();
+        EXPECT_TRUE(button->icon().pixmap(32).toImage() == picture) << row.name << " shows picture " << row.picture;
         EXPECT_FALSE(button->isCheckable()) << "plain push buttons: none stays pressed";
 
         state.PlacementMode = PlacementMode::TopEdge;  // something the click must change
         QTest::mouseClick(button, Qt::LeftButton);
-        switch (row.action) {
-        case ToolAction::Piece: {
+        switch (row.click) {
+        case Click::Piece: {
             Picture expected;
-            expected.LoadFromResourceName(row.artwork);
-            EXPECT_EQ(state.CurrentStamp.content().pixels, expected.content().pixels) << row.objectName;
+            expected.LoadFromResourceName(row.piece);
+            EXPECT_EQ(state.CurrentStamp.content().pixels, expected.content().pixels) << row.name;
             EXPECT_EQ(state.PlacementMode, PlacementMode::Stamp);
             EXPECT_EQ(state.ModeText(), "");
             break;
         }
-        case ToolAction::Correction:
+        case Click::Correction:
             EXPECT_EQ(state.PlacementMode, PlacementMode::Correction);
             EXPECT_EQ(state.ModeText(), kCorrectionModeText);
             break;
-        case ToolAction::Fill:
+        case Click::Fill:
             EXPECT_EQ(state.PlacementMode, PlacementMode::Fill);
             EXPECT_EQ(state.ModeText(), kFillModeText);
             break;
+        case Click::Nothing: ADD_FAILURE() << row.name << " is a button that selects nothing"; break;
         }
     }
 }

@@ -5,7 +5,6 @@
 
 #include "ArtworkCatalogue.h"
 #include "Picture.h"
-#include "Thumbnails.h"
 
 #include <QImage>
 
@@ -17,21 +16,31 @@ namespace torvanel::testing {
 
 inline QRgb qtColour(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
-// A piece's palette picture as it shows over the group's white.
-inline QImage expectedPalettePicture(std::string_view name)
+// What a palette picture shows of the piece it stands for.
+enum class Shown {
+    Thumbnail,       // a grey drawing of its own, from the thumbnails' files
+    Artwork,         // the piece's own picture, pixel for pixel
+    KeyTransparent,  // the same, with the colour of its bottom-left pixel left out
+    BlueAsWhite,     // the same, with every pixel of the key blue white
+};
+
+// The palette picture of the piece `name` as it shows over the group's
+// white, before any stretching.
+inline QImage expectedPalettePicture(std::string_view name, Shown shown)
 {
-    const std::optional<ThumbnailKind> kind = ThumbnailKindOf(name);
-    if (!kind)
-        return {};
     Picture source;
-    if (*kind == ThumbnailKind::OwnDrawing)
-        source.LoadFromBytes(*artwork::file("thumbnails/" + std::string(name) + ".bmp"));
-    else
+    if (shown == Shown::Thumbnail) {
+        const auto file = artwork::file("thumbnails/" + std::string(name) + ".bmp");
+        if (!file)
+            return {};
+        source.LoadFromBytes(*file);
+    } else {
         source.LoadFromResourceName(name);
+    }
     std::optional<Rgb> showsWhite;
-    if (*kind == ThumbnailKind::ArtworkKeyTransparent)
+    if (shown == Shown::KeyTransparent)
         showsWhite = source.Pixels(0, source.Height() - 1);
-    else if (*kind == ThumbnailKind::ArtworkBlueAsWhite)
+    else if (shown == Shown::BlueAsWhite)
         showsWhite = kKeyBlue;
     QImage image(source.Width(), source.Height(), QImage::Format_RGB32);
     for (int y = 0; y < source.Height(); ++y)

@@ -1,5 +1,6 @@
-#include "PaletteGroups.h"
 #include "PaletteHost.h"
+#include "QStringPrinting.h"
+#include "ValuePrinting.h"
 
 #include <QGroupBox>
 #include <QTabBar>
@@ -7,11 +8,31 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace torvanel {
 namespace {
+
+struct Group {
+    const char* caption;
+    int height;  // the last group of a page: what is left of the page's 438
+};
+
+struct Tab {
+    const char* caption;
+    std::vector<Group> groups;  // from the top
+};
+
+// The tabs in order, each with its groups stacked from the top of its page.
+const Tab kTabs[] = {
+    {"Möbel", {{"Auswahl", 273}, {"Drehen", 165}}},
+    {"Sonstiges",
+     {{"Türen und Geheimtüren", 97}, {"Fallen und Blockierungen", 104}, {"Treppenstufen", 88}, {"Bemerkungen", 149}}},
+    {"Expansion 1", {{"Eingänge/Ausgänge", 105}, {"Zarnobrek", 112}, {"Velthauer", 144}, {"Sildravik", 77}}},
+    {"Expansion 2", {{"Tamberlux", 438}}},
+};
 
 TEST(PalettePages, FourTabsFilledByTheirWhiteGroupsFromTheTop)
 {
@@ -21,30 +42,28 @@ TEST(PalettePages, FourTabsFilledByTheirWhiteGroupsFromTheTop)
     QTabWidget* palette = host.palette;
     EXPECT_EQ(palette->objectName(), QStringLiteral("PageControl1"));
     EXPECT_EQ(palette->width(), 249);
-    ASSERT_EQ(palette->count(), static_cast<int>(kPaletteTabs.size()));
+    ASSERT_EQ(palette->count(), static_cast<int>(std::size(kTabs)));
     EXPECT_EQ(palette->currentIndex(), 0) << "\"Möbel\" is shown at start";
 
     for (int tab = 0; tab < palette->count(); ++tab) {
         palette->setCurrentIndex(tab);
         QWidget* page = palette->widget(tab);
-        EXPECT_EQ(palette->tabText(tab), QString::fromUtf8(kPaletteTabs[tab]));
+        const Tab& expectedTab = kTabs[tab];
+        EXPECT_EQ(palette->tabText(tab), QString::fromUtf8(expectedTab.caption));
         EXPECT_EQ(page->size(), QSize(241, 438)) << "inside the page control of 249 x 466";
         const auto groups = page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
         int y = 0;
         int index = 0;
-        for (const PaletteGroup& expected : kPaletteGroups) {
-            if (expected.tab != kPaletteTabs[tab])
-                continue;
+        for (const Group& expected : expectedTab.groups) {
             ASSERT_LT(index, groups.size()) << expected.caption;
             QGroupBox* group = groups[index++];
-            const int height = expected.height == kFillsRestOfPage ? page->height() - y : expected.height;
             EXPECT_EQ(group->title(), QString::fromUtf8(expected.caption));
-            EXPECT_EQ(group->geometry(), QRect(0, y, page->width(), height)) << expected.caption;
+            EXPECT_EQ(group->geometry(), QRect(0, y, page->width(), expected.height)) << expected.caption;
             EXPECT_EQ(group->font().toString().toStdString(), palette->font().toString().toStdString())
                 << expected.caption;
             const QImage look = group->grab().toImage();
             EXPECT_EQ(look.pixel(group->width() - 6, group->height() - 6), qRgb(255, 255, 255)) << expected.caption;
-            y += height;
+            y += expected.height;
         }
         EXPECT_EQ(index, groups.size()) << "no group beyond the table";
         EXPECT_EQ(y, page->height()) << "the last group fills the page";
