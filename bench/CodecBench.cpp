@@ -5,9 +5,11 @@
 #include "BmpCodec.h"
 #include "Picture.h"
 
+#ifdef TORVANEL_BENCH_QIMAGE
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +96,7 @@ void Read_decodeBmp(benchmark::State& state)
 
 void Read_memcpyFloor(benchmark::State& state) { copyFloor(state, mapFile().size()); }
 
+#ifdef TORVANEL_BENCH_QIMAGE
 void Read_QImage(benchmark::State& state)
 {
     const auto& file = mapFile();
@@ -105,6 +108,7 @@ void Read_QImage(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
+#endif
 
 // Writing it.
 
@@ -120,6 +124,7 @@ void Write_encodeBmp(benchmark::State& state)
 
 void Write_memcpyFloor(benchmark::State& state) { copyFloor(state, kMapFileSize); }
 
+#ifdef TORVANEL_BENCH_QIMAGE
 void Write_QImage(benchmark::State& state)
 {
     QImage image;
@@ -134,6 +139,7 @@ void Write_QImage(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kMapFileSize));
 }
+#endif
 
 // Taking an undo copy of the map.
 
@@ -254,10 +260,14 @@ void FloodFill_memsetFloor(benchmark::State& state)
 
 BENCHMARK(Read_decodeBmp);
 BENCHMARK(Read_memcpyFloor);
+#ifdef TORVANEL_BENCH_QIMAGE
 BENCHMARK(Read_QImage);
+#endif
 BENCHMARK(Write_encodeBmp);
 BENCHMARK(Write_memcpyFloor);
+#ifdef TORVANEL_BENCH_QIMAGE
 BENCHMARK(Write_QImage);
+#endif
 BENCHMARK(Assign_shared);
 BENCHMARK(Assign_thenFirstDraw);
 BENCHMARK(Assign_memcpyFloor);
