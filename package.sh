@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}"
-cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVANEL_TESTS=OFF "$@" > /dev/null
-cmake --build build/package --target package
+cmake --preset package "$@" > /dev/null
+cmake --build --preset package

@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVANEL_TESTS=OFF > /dev/null
-cmake --build build/release
+cmake --preset release > /dev/null
+cmake --build --preset release
 exec build/release/frame/torvanel-edit "$@"

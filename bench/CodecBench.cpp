@@ -5,9 +5,11 @@
 #include "BmpCodec.h"
 #include "Picture.h"
 
+#ifdef TORVANEL_BENCH_QIMAGE
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +97,7 @@ void Read_decodeBmp(benchmark::State& state)
 
 void Read_memcpyFloor(benchmark::State& state) { copyFloor(state, mapFile().size()); }
 
+#ifdef TORVANEL_BENCH_QIMAGE
 void Read_QImage(benchmark::State& state)
 {
     const auto& file = mapFile();
@@ -106,6 +109,7 @@ void Read_QImage(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
+#endif
 
 // The same map compressed in 8-bit runs, as other programs write it: equal
 // pixels as runs, mixed ones as absolute runs, a line end after each row.
@@ -178,6 +182,7 @@ void ReadRunLength8_decodeBmp(benchmark::State& state)
     state.counters["file_bytes"] = static_cast<double>(file.size());
 }
 
+#ifdef TORVANEL_BENCH_QIMAGE
 void ReadRunLength8_QImage(benchmark::State& state)
 {
     const auto& file = runLengthMap();
@@ -189,6 +194,7 @@ void ReadRunLength8_QImage(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMapWidth * kMapHeight);
 }
+#endif
 
 // Writing it.
 
@@ -204,6 +210,7 @@ void Write_encodeBmp(benchmark::State& state)
 
 void Write_memcpyFloor(benchmark::State& state) { copyFloor(state, kMapFileSize); }
 
+#ifdef TORVANEL_BENCH_QIMAGE
 void Write_QImage(benchmark::State& state)
 {
     QImage image;
@@ -218,6 +225,7 @@ void Write_QImage(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kMapFileSize));
 }
+#endif
 
 // Taking an undo copy of the map.
 
@@ -338,12 +346,18 @@ void FloodFill_memsetFloor(benchmark::State& state)
 
 BENCHMARK(Read_decodeBmp);
 BENCHMARK(Read_memcpyFloor);
+#ifdef TORVANEL_BENCH_QIMAGE
 BENCHMARK(Read_QImage);
+#endif
 BENCHMARK(ReadRunLength8_decodeBmp);
+#ifdef TORVANEL_BENCH_QIMAGE
 BENCHMARK(ReadRunLength8_QImage);
+#endif
 BENCHMARK(Write_encodeBmp);
 BENCHMARK(Write_memcpyFloor);
+#ifdef TORVANEL_BENCH_QIMAGE
 BENCHMARK(Write_QImage);
+#endif
 BENCHMARK(Assign_shared);
 BENCHMARK(Assign_thenFirstDraw);
 BENCHMARK(Assign_memcpyFloor);

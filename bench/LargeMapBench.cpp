@@ -7,8 +7,10 @@
 #include "EditorState.h"
 #include "MapEditState.h"
 
+#ifdef TORVANEL_BENCH_QIMAGE
 #include <QImage>
 #include <QString>
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -86,6 +88,7 @@ void LargeOpen_LoadFromFile(benchmark::State& state)
 }
 BENCHMARK(LargeOpen_LoadFromFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+#ifdef TORVANEL_BENCH_QIMAGE
 void LargeOpen_QImageFloor(benchmark::State& state)
 {
     const QString path = QString::fromStdString(largeMapFile().path());
@@ -100,6 +103,7 @@ void LargeOpen_QImageFloor(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kPictureBytes));
 }
 BENCHMARK(LargeOpen_QImageFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 EditorState& goblinStamp()
 {

@@ -69,6 +69,16 @@ constexpr Point SquareOrigin(int column, int row)
     return {clampToInt(squareStart(column)), clampToInt(squareStart(row))};
 }
 
+// Where the interior of column (or row) `index` starts along its axis: one
+// pixel past its grid line, where a stamp in the square begins.
+constexpr std::int64_t interiorStart(int index) { return squareStart(index) + 1; }
+
+// The top-left pixel of the square's interior.
+constexpr Point SquareInterior(int column, int row)
+{
+    return {clampToInt(interiorStart(column)), clampToInt(interiorStart(row))};
+}
+
 // Where a press on the square draws the stamp in that mode; nothing in Fill,
 // which draws no stamp.
 std::optional<Point> PlacementPosition(PlacementMode mode, int column, int row);
@@ -76,8 +86,7 @@ std::optional<Point> PlacementPosition(PlacementMode mode, int column, int row);
 // Whether a stamp drawn at the Stamp position ends strictly inside the picture.
 constexpr bool StampFits(int stampWidth, int stampHeight, int column, int row, int pictureWidth, int pictureHeight)
 {
-    auto fits
-        = [](int size, int index, int pictureSize) { return size + (32 * std::int64_t{index} + 25) < pictureSize; };
+    auto fits = [](int size, int index, int pictureSize) { return size + interiorStart(index) < pictureSize; };
     return fits(stampWidth, column, pictureWidth) && fits(stampHeight, row, pictureHeight);
 }
 

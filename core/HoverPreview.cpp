@@ -7,7 +7,7 @@ namespace torvanel {
 HoverStep HoverPreviewStep(PlacementMode mode, Point lastHoverCell, int x, int y)
 {
     const Square square = SquareOfPoint(x, y);
-    const Point cell{32 * square.column + 25, 32 * square.row + 25};
+    const Point cell = SquareInterior(square.column, square.row);
     switch (mode) {
     case PlacementMode::Stamp:
     case PlacementMode::LeftEdge:

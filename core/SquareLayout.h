@@ -1,12 +1,14 @@
 #pragma once
 
+#include "BoardGeometry.h"
+
 #include <optional>
 #include <string_view>
 
 namespace torvanel {
 
 // The tile letter of every square of the blank board, row 0 first: entry
-// r x 26 + c names the tile of column c, row r.
+// r x kColumns + c names the tile of column c, row r.
 inline constexpr std::string_view SquareLayout = "KJJJJJJJJJJJVWJJJJJJJJJJJL"
                                                  "IFBBEFBBEFBECDFBEFBBEFBBEI"
                                                  "ICSSDCSSDCSDCDCSDCSSDCSSDI"
@@ -30,9 +32,9 @@ inline constexpr std::string_view SquareLayout = "KJJJJJJJJJJJVWJJJJJJJJJJJL"
 // The tile letter of a square, or nothing for a square outside the board.
 constexpr std::optional<char> TileLetter(int column, int row)
 {
-    if (column < 0 || column >= 26 || row < 0 || row >= 19)
+    if (column < 0 || column >= BoardGeometry::kColumns || row < 0 || row >= BoardGeometry::kRows)
         return std::nullopt;
-    return SquareLayout[static_cast<std::size_t>(row * 26 + column)];
+    return SquareLayout[static_cast<std::size_t>(row * BoardGeometry::kColumns + column)];
 }
 
 }  // namespace torvanel
