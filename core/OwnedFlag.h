@@ -4,8 +4,7 @@ namespace torvanel {
 
 // A flag that anyone may read as a bool and only `Owner` may set: the
 // editing state's flags follow its edits and saves, never a window.
-template <typename Owner>
-class OwnedFlag {
+template <typename Owner> class OwnedFlag {
 public:
     operator bool() const { return value_; }
 

@@ -8,8 +8,7 @@
 
 namespace torvanel {
 
-template <typename Change>
-void MapDocument::change(Change&& run)
+template <typename Change> void MapDocument::change(Change&& run)
 {
     const bool undoAvailableBefore = edit_.UndoAvailable;
     try {

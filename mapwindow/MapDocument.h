@@ -68,8 +68,7 @@ signals:
 
 private:
     // Runs a change of the map and tells what it changed, also when it throws.
-    template <typename Change>
-    void change(Change&& run);
+    template <typename Change> void change(Change&& run);
     void tellChange(bool undoAvailableBefore);
     void setFileName(const QString& fullPath);
 
