@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -77,13 +76,26 @@ void saveAsGrey(Watched& w) { w.document.saveAs(w.path("grau.bmp")); }
 void saveAsFolder(Watched& w) { EXPECT_THROW(w.document.saveAs(w.path("Ordner.bmp")), EditorError); }
 void save(Watched& w) { w.document.save(); }
 
+// A row's event as the document should have told it: "drawn" stands for
+// an area or a new picture, whichever was told in its place, and "caption
+// NAME" for the full path of NAME in the folder.
+QString expectedEvent(const char* row, const QString& told, const Watched& w)
+{
+    const QString event = QString::fromUtf8(row);
+    const QString caption = QStringLiteral("caption ");
+    if (event == QStringLiteral("drawn"))
+        return told == QStringLiteral("area") || told == QStringLiteral("replaced") ? told : event;
+    if (event.startsWith(caption))
+        return caption + w.path(row + caption.size());
+    return event;
+}
+
 TEST(MapDocument, EachOperationTellsWhatItChanged)
 {
     const struct {
         const char* what;
         std::vector<Step> before;
         Step step;
-        // "caption NAME": the full path of NAME in the folder.
         std::vector<const char*> told;
         bool undoAvailable, modified;
         const char* caption;  // a name in the folder, or "New*"
@@ -113,15 +125,8 @@ TEST(MapDocument, EachOperationTellsWhatItChanged)
         c.step(w);
 
         QStringList expected;
-        for (std::size_t i = 0; i < c.told.size(); ++i) {
-            const QString event = QString::fromUtf8(c.told[i]);
-            const bool drawn = event == QStringLiteral("drawn") && i < std::size_t(w.told.size())
-                && (w.told[i] == QStringLiteral("area") || w.told[i] == QStringLiteral("replaced"));
-            expected << (drawn ? w.told[i]
-                             : event.startsWith(QStringLiteral("caption "))
-                             ? QStringLiteral("caption ") + w.path(c.told[i] + std::strlen("caption "))
-                             : event);
-        }
+        for (std::size_t i = 0; i < c.told.size(); ++i)
+            expected << expectedEvent(c.told[i], i < std::size_t(w.told.size()) ? w.told[i] : QString(), w);
         EXPECT_EQ(w.told, expected) << c.what;
         EXPECT_EQ(bool(w.document.edit().UndoAvailable), c.undoAvailable) << c.what;
         EXPECT_EQ(bool(w.document.edit().Modified), c.modified) << c.what;
