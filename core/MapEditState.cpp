@@ -20,6 +20,24 @@ private:
     Picture& map_;
 };
 
+// Notes on leaving an edit, also one that fails half-way, whether the map
+// holds other content than before. Comparing addresses is exact here: the
+// map's content changes only to content that exists beside the old one (a
+// copy it detaches while the old is shared, or the undo copy's), so the two
+// never share an address.
+class ContentWatch {
+public:
+    ContentWatch(const Picture& map, bool& replaced) : map_(map), before_(&map.content()), replaced_(replaced) {}
+    ~ContentWatch() { replaced_ = &map_.content() != before_; }
+    ContentWatch(const ContentWatch&) = delete;
+    ContentWatch& operator=(const ContentWatch&) = delete;
+
+private:
+    const Picture& map_;
+    const Bitmap* before_;
+    bool& replaced_;
+};
+
 }  // namespace
 
 MapEditState::MapEditState()
@@ -34,6 +52,7 @@ void MapEditState::replaceMap(const Picture& picture)
         wholeUndoCopy_ = UndoCopy();
     map_.Assign(picture);
     changed_ = wholeMap();
+    contentReplaced_ = true;
 }
 
 Picture MapEditState::UndoCopy() const
@@ -68,6 +87,7 @@ void MapEditState::endEdit()
 
 void MapEditState::ApplyPress(EditorState& state, int x, int y)
 {
+    const ContentWatch watch(map_, contentReplaced_);
     beginEdit();
     const Recording recording(map_, journal_);
     const Square square = SquareOfPoint(x, y);
@@ -100,6 +120,7 @@ void MapEditState::ApplyPress(EditorState& state, int x, int y)
 
 void MapEditState::RestoreBorder()
 {
+    const ContentWatch watch(map_, contentReplaced_);
     beginEdit();
     const Recording recording(map_, journal_);
     const int w = map_.Width(), h = map_.Height();
@@ -119,6 +140,7 @@ void MapEditState::RestoreBorder()
 
 void MapEditState::UndoLastEdit()
 {
+    const ContentWatch watch(map_, contentReplaced_);
     if (wholeUndoCopy_) {
         map_.Assign(*wholeUndoCopy_);
         // The map is now what the copy holds: an empty journal says the same.

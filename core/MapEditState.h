@@ -2,6 +2,7 @@
 
 #include "EditJournal.h"
 #include "EditorState.h"
+#include "OwnedFlag.h"
 #include "Picture.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ public:
     void RestoreBorder();
     // Brings back the picture from before the latest edit.
     void UndoLastEdit();
+    // The map has been written to its file: Modified clears.
+    void markSaved() { Modified = false; }
 
     // A whole copy of the picture from before the latest edit; the empty
     // picture before the first one. Made when asked for: the state itself
@@ -34,12 +37,18 @@ public:
     // Where the latest edit, undo or replacement may have changed the map's
     // pixels; the whole picture when its content was replaced.
     PixelArea changedArea() const { return changed_; }
+    // Whether the latest edit, undo or replacement left the map with other
+    // content than before (a file's, the undo copy's, or a copy of its own
+    // where it shared its pixels) rather than changing its pixels in place;
+    // also when the edit failed half-way.
+    bool contentReplaced() const { return contentReplaced_; }
     // Bytes the undo keeps beside the map: what the latest edit overwrote,
     // or a whole picture.
     std::size_t undoBytes() const;
 
-    bool Modified = false;
-    bool UndoAvailable = false;
+    // Read by anyone, written only by the edits and markSaved.
+    OwnedFlag<MapEditState> Modified;
+    OwnedFlag<MapEditState> UndoAvailable;
 
 private:
     // Marks the map edited, then takes the undo copy: an undo keeps the mark.
@@ -54,6 +63,7 @@ private:
     std::optional<Picture> wholeUndoCopy_ = Picture();
     EditJournal journal_;
     PixelArea changed_;
+    bool contentReplaced_ = true;
 };
 
 }  // namespace torvanel

@@ -51,9 +51,6 @@ public:
     int Width() const { return content_->width; }
     int Height() const { return content_->height; }
     const Bitmap& content() const { return *content_; }
-    // Follows the content without keeping it: empty once the picture draws
-    // into a copy or takes other content and nothing else holds this one.
-    std::weak_ptr<const Bitmap> watchContent() const { return content_; }
 
     // Replace the content (size, format, colour table, pixels); the
     // transparency settings and the surface's brush and pen stay.

@@ -2,7 +2,6 @@
 
 #include "AboutWindow.h"
 #include "MainToolBar.h"
-#include "MapFile.h"
 #include "MapWindow.h"
 #include "MenuMerge.h"
 #include "ModeTextStatusBar.h"
@@ -16,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -193,10 +191,8 @@ void MainFrame::openMapFiles(const QStringList& paths)
         runReportingErrors(this, [&] {
             // Read before the window is made, so that a file that cannot be
             // read leaves only its message.
-            const QString fullPath = QFileInfo(path).absoluteFilePath();
-            Picture map;
-            openMapFile(map, fullPath);
-            CreateMapWindow()->showMapFile(map, fullPath);
+            const MapFileContent file = MapDocument::readMapFile(path);
+            CreateMapWindow()->showMapFile(file);
         });
 }
 

@@ -52,19 +52,8 @@ MapLayer::MapLayer(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void MapLayer::setPicture(const Picture& picture, QRect changed)
+void MapLayer::showPicture(const Picture& picture)
 {
-    const std::weak_ptr<const Bitmap> content = picture.watchContent();
-    const bool sameContent = !shown_.expired() && !shown_.owner_before(content) && !content.owner_before(shown_);
-    if (sameContent && !image_.isNull()) {
-        // Changed in place: an image that shares the bytes shows the change
-        // already, a converted one is brought up to date where it changed.
-        const QRect area = changed & image_.rect();
-        updateDisplayImage(image_, picture.content(), area);
-        update(area);
-        return;
-    }
-    shown_ = content;
     image_ = displayImage(picture.content());
     if (!image_.isNull())
         setFixedSize(image_.size());
@@ -72,12 +61,18 @@ void MapLayer::setPicture(const Picture& picture, QRect changed)
     update();
 }
 
+void MapLayer::showChange(const Picture& picture, QRect changed)
+{
+    // An image that shares the bytes shows the change already, a converted
+    // one is brought up to date where it changed.
+    const QRect area = changed & image_.rect();
+    updateDisplayImage(image_, picture.content(), area);
+    update(area);
+}
+
 void MapLayer::paintEvent(QPaintEvent* event)
 {
-    // Held while painting; gone means the picture took other content that
-    // the layer has not been given yet.
-    const std::shared_ptr<const Bitmap> alive = shown_.lock();
-    if (!alive || image_.isNull())
+    if (image_.isNull())
         return;
     // Never smoothed: on a scaled screen each picture pixel stays a block.
     QPainter painter(this);

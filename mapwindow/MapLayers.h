@@ -6,8 +6,6 @@
 #include <QPoint>
 #include <QWidget>
 
-#include <memory>
-
 namespace torvanel {
 
 // The map layer (`MDIImage`): shows the map picture at one picture pixel per
@@ -18,11 +16,12 @@ class MapLayer : public QWidget {
 public:
     explicit MapLayer(QWidget* parent);
 
-    // Shows the picture as it is now, after a change within `changed`. Called
-    // after every change of the map. When the picture still has the content
-    // shown, only the changed part is drawn again; otherwise all of it, and
-    // the layer takes the picture's size unless the picture is empty.
-    void setPicture(const Picture& picture, QRect changed);
+    // Follow the map document: `showPicture` when the picture took other
+    // content, so the layer shows all of it and takes its size (unless the
+    // picture is empty); `showChange` when its pixels changed in place within
+    // `changed`, so only that part is drawn again.
+    void showPicture(const Picture& picture);
+    void showChange(const Picture& picture, QRect changed);
 
 signals:
     void pressed(QPoint point);
@@ -34,10 +33,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // The content shown, watched rather than held: a share would make the
-    // map copy its whole picture at the next edit. Once it is gone the
-    // layer shows nothing until it is given the picture again.
-    std::weak_ptr<const Bitmap> shown_;
+    // The picture's content as the screen takes it, held by no share (a
+    // share would make the map copy its whole picture at the next edit):
+    // for most formats it reads the picture's own bytes, which stay valid
+    // because the document tells the layer before anything else can paint
+    // when the picture takes other content.
     QImage image_;
 };
 

@@ -3,16 +3,12 @@
 #include "CloseQuestion.h"
 #include "FrameCommands.h"
 #include "MapClipboard.h"
-#include "MapFile.h"
 #include "MapFileDialogs.h"
 #include "MapLayers.h"
-#include "PictureImage.h"
 #include "PreviewFlag.h"
-#include "SaveAsName.h"
 #include "ScreenCursors.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QScrollArea>
 
@@ -61,7 +57,7 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     for (QAction* item : systemMenu()->actions())
         item->setShortcuts({});
     undoAction_ = action(QStringLiteral("Rckgngig1"));
-    undoAction_->setEnabled(false);
+    undoAction_->setEnabled(document_.edit().UndoAvailable);
 
     // The window's own surface: the scroll area's background and the canvas
     // that carries the layers. Scroll bars appear when the window is smaller.
@@ -78,47 +74,34 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     for (QWidget* surface : {static_cast<QWidget*>(scroll_->viewport()), canvas})
         setPreviewFlagOnPointerMovement(surface, false, state_);
 
+    // The layer, the canvas, "Rückgängig" and the caption follow the document.
+    mapLayer_->showPicture(document_.map());
+    fitCanvas();
+    connect(&document_, &MapDocument::pictureReplaced, mapLayer_, &MapLayer::showPicture);
+    connect(&document_, &MapDocument::pictureReplaced, this, &MapWindow::fitCanvas);
+    connect(&document_, &MapDocument::areaChanged, mapLayer_, &MapLayer::showChange);
+    connect(&document_, &MapDocument::undoAvailableChanged, undoAction_, &QAction::setEnabled);
+    connect(&document_, &MapDocument::captionChanged, this, &QWidget::setWindowTitle);
+
     connect(mapLayer_, &MapLayer::pressed, this, &MapWindow::pressOnMap);
     connect(previewLayer_, &PreviewLayer::pressed, this, &MapWindow::pressOnMap);
     connect(previewLayer_, &PreviewLayer::moved, this, &MapWindow::pointerMovedOverMap);
     connect(&previewTimer_, &QTimer::timeout, this, &MapWindow::previewTimerTick);
     previewTimer_.start(kTimerInterval);
 
-    mapChanged();
     // A new window starts with no hovered square, so the first movement
     // over it draws the preview.
     hover_.LastHoverCell = {0, 0};
 }
 
-void MapWindow::mapChanged()
+void MapWindow::fitCanvas()
 {
-    mapLayer_->setPicture(document_.edit.map(), pixelRect(document_.edit.changedArea()));
-    // The layers span the larger of the map and the preview layer.
     QWidget* canvas = scroll_->widget();
     canvas->resize(mapLayer_->size().expandedTo(previewLayer_->size()));
-    undoAction_->setEnabled(document_.edit.UndoAvailable);
 }
 
-void MapWindow::loadMapFile(const QString& path)
-{
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    Picture map;
-    openMapFile(map, fullPath);
-    showMapFile(map, fullPath);
-}
-
-void MapWindow::showMapFile(const Picture& map, const QString& fullPath)
-{
-    document_.edit.replaceMap(map);
-    mapChanged();
-    setFileName(fullPath);
-}
-
-void MapWindow::setFileName(const QString& fullPath)
-{
-    document_.setFileName(fullPath);
-    setWindowTitle(document_.caption());
-}
+void MapWindow::loadMapFile(const QString& path) { document_.open(path); }
+void MapWindow::showMapFile(const MapFileContent& file) { document_.takeMapFile(file); }
 
 void MapWindow::newMap() { frame_.newMap(); }
 void MapWindow::openMap() { frame_.openMap(); }
@@ -131,8 +114,7 @@ bool MapWindow::save()
 {
     if (document_.isNew())
         return saveAs();
-    saveMapFile(document_.edit.map(), document_.fileName());
-    document_.edit.Modified = false;
+    document_.save();
     return true;
 }
 
@@ -141,35 +123,20 @@ bool MapWindow::saveAs()
     const QString chosen = saveDialog_->choose(this);
     if (chosen.isEmpty())
         return false;
-    const QString name = SaveAsFileName(chosen);
-    saveMapFile(document_.edit.map(), name);
-    setFileName(name);
-    document_.edit.Modified = false;
+    document_.saveAs(chosen);
     return true;
 }
 
-void MapWindow::copyMapToClipboard() { copyToClipboard(document_.edit.map()); }
+void MapWindow::copyMapToClipboard() { copyToClipboard(document_.map()); }
 
 void MapWindow::closeMap() { close(); }
 
-void MapWindow::undoLastEdit()
-{
-    if (!document_.edit.UndoAvailable)
-        return;
-    document_.edit.UndoLastEdit();
-    mapChanged();
-}
-
-void MapWindow::restoreBorder()
-{
-    document_.edit.RestoreBorder();
-    mapChanged();
-}
+void MapWindow::undoLastEdit() { document_.UndoLastEdit(); }
+void MapWindow::restoreBorder() { document_.RestoreBorder(); }
 
 void MapWindow::pressOnMap(QPoint point)
 {
-    runReportingErrors(this, [&] { document_.edit.ApplyPress(state_, point.x(), point.y()); });
-    mapChanged();
+    runReportingErrors(this, [&] { document_.ApplyPress(state_, point); });
 }
 
 void MapWindow::pointerMovedOverMap(QPoint point)
@@ -195,7 +162,7 @@ void MapWindow::previewTimerTick()
 
 bool MapWindow::mayClose()
 {
-    if (!document_.edit.Modified || !askToSaveChanges(this, document_.caption()))
+    if (!document_.edit().Modified || !askToSaveChanges(this, document_.caption()))
         return true;
     // The user asked to keep the map: a failed save keeps the window open,
     // and so does cancelling the save dialog, which would otherwise close

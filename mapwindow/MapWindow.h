@@ -40,7 +40,7 @@ class MapWindow : public QMdiSubWindow {
 public:
     explicit MapWindow(const MapWindowContext& context, QWidget* parent = nullptr);
 
-    const MapEditState& editState() const { return document_.edit; }
+    const MapEditState& editState() const { return document_.edit(); }
     const MapDocument& document() const { return document_; }
     const std::vector<GroupedMenu>& menus() const { return menus_; }
     QAction* action(const QString& objectName) const { return menuAction(menus_, objectName); }
@@ -51,8 +51,8 @@ public:
     // format and colours, the caption its full path. Throws EditorError and
     // leaves the window as it was when the file cannot be read.
     void loadMapFile(const QString& path);
-    // Shows a map already read from the file at `fullPath`, as if read here.
-    void showMapFile(const Picture& map, const QString& fullPath);
+    // Shows a map file already read, as if read here.
+    void showMapFile(const MapFileContent& file);
 
     // The menu commands.
     void newMap();
@@ -85,9 +85,8 @@ private:
     // writes nothing and returns false.
     bool save();
     bool saveAs();
-    void setFileName(const QString& fullPath);
-    // Shows the map as it is after an edit, undo or load.
-    void mapChanged();
+    // The layers span the larger of the map and the preview layer.
+    void fitCanvas();
 
     EditorState& state_;
     HoverCell& hover_;

@@ -1,6 +1,8 @@
 #include "BlankBoard.h"
 #include "BmpCodec.h"
+#include "EditTestSupport.h"
 #include "FrameFixture.h"
+#include "PictureImage.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -124,6 +126,40 @@ TEST_F(MapWindows, UndoAndBorderRestoreFromTheMenu)
     EXPECT_EQ(map->editState().map().content().pixels, withDoor.content().pixels);
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_TRUE(map->editState().Modified);
+}
+
+// The window shows every change of its map: also where the map's picture
+// is held elsewhere, so that the edit draws into a copy of its own, and
+// after an undo that brings back a picture of another size.
+TEST_F(MapWindows, TheMapLayerShowsTheMapAfterEveryChange)
+{
+    MapWindow* map = newMap();
+    const auto expectShown = [&](const char* what) {
+        const QImage shown = map->mapLayer()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = displayImage(map->editState().map().content()).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(map->mapLayer()->size(), expected.size()) << what;
+        EXPECT_TRUE(shown == expected) << what;
+    };
+    const Picture held = map->editState().map();
+    state.SelectPiece("GOBLIN", PlacementMode::Stamp);
+    QTest::mouseClick(map->previewLayer(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_NE(map->editState().map().content().pixels, held.content().pixels);
+    expectShown("a press on a map held elsewhere");
+    map->action(QStringLiteral("Rckgngig1"))->trigger();
+    expectShown("undo");
+
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("klein.bmp"));
+    {
+        const std::vector<std::uint8_t> bytes = greyFile(100, 100, 255);
+        std::ofstream(small.toStdString(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    map->action(QStringLiteral("Randwiederherstellen1"))->trigger();
+    map->loadMapFile(small);
+    expectShown("a file opened after an edit");
+    map->action(QStringLiteral("Rckgngig1"))->trigger();
+    expectShown("undo of the edit before the file");
 }
 
 class MapFromFile : public MapWindows {

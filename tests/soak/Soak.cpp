@@ -162,7 +162,7 @@ bool Soak::expectWrite(MapModel& map, const QString& path)
         return false;
     }
     written_[path] = map.edit.map().content();
-    map.edit.Modified = false;
+    map.edit.markSaved();
     ++figures_.saved;
     return true;
 }
