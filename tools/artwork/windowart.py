@@ -8,29 +8,18 @@ import thumbs
 import thumbs_sections
 import windowart_icon
 import windowart_logo
+from catalogue import THUMBNAILS
 from thumbs_shade import GREYS
 
 # name: (width, height) of the palette's own thumbnails.
-THUMBNAIL_SIZES = {
-    'TUER1': (18, 38), 'TUER2': (38, 18), 'STEIN1': (18, 30), 'STEIN2': (30, 18),
-    'GTL': (30, 30), 'GTO': (30, 30), 'GTR': (30, 30), 'GTU': (30, 30),
-    'STAIR1': (62, 62), 'STAIR2': (62, 62), 'STAIR3': (62, 62), 'STAIR4': (62, 62),
-    'BLOCK': (30, 30), 'BLOCK21': (62, 30), 'BLOCK22': (30, 62),
-    'FALLGRUBE': (30, 30), 'SPEER': (30, 30), 'SCHLAGFALLE': (30, 30), 'PFEIL': (30, 30),
-    'AB': (30, 30), 'BB': (30, 30), 'CB': (30, 30), 'DB': (30, 30), 'XB': (30, 30),
-    'BRUNST': (30, 30), 'LUFT': (30, 30), 'TA': (30, 30), 'TB': (30, 30),
-    'FALLBH': (30, 30), 'FALLBV': (30, 30), 'FALLBH2': (30, 30), 'FALLBV2': (30, 30),
-    'GRUFT': (30, 30), 'CHAOS': (254, 222), 'OUTLAND': (254, 222),
-    'SCHLUCHT': (126, 158), 'DEKO1': (126, 158), 'TEPPICH': (126, 126), 'DEKO2': (126, 126),
-    'OGRE': (30, 30), 'OFF': (30, 30), 'OB': (30, 30), 'HE': (30, 30),
-}
+THUMBNAIL_SIZES = {name: (w, h) for name, (kind, w, h) in THUMBNAILS.items() if kind == 'drawn'}
 
 
 def thumbnails():
     drawn = dict(thumbs.pictures())
     drawn.update(thumbs_sections.pictures())
     if set(drawn) != set(THUMBNAIL_SIZES):
-        raise SystemExit(f'thumbnails: drawn {sorted(set(drawn) ^ set(THUMBNAIL_SIZES))} differ from the list')
+        raise SystemExit(f'thumbnails: drawn {sorted(set(drawn) ^ set(THUMBNAIL_SIZES))} differ from the catalogue')
     out = {}
     for name, canvas in drawn.items():
         if (canvas.width, canvas.height) != THUMBNAIL_SIZES[name]:
