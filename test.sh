@@ -17,6 +17,10 @@ export QT_QPA_PLATFORM=offscreen
 # Every C++ file as .clang-format lays it out; a difference fails the run.
 tools/format/check.sh
 
+# The built-in pictures against artwork/catalogue.txt: sizes, the five colours,
+# key blue, turned views that are exact turns, no two drawn alike.
+python3 tools/artwork/build.py --check
+
 cmake --preset test > /dev/null
 cmake --build --preset test
 if [ "${1-}" = --quick ]; then

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "Picture.h"
+#include "Piece.h"
 
 #include <optional>
 #include <string_view>
 
 namespace torvanel {
 
-// How a palette entry shows the piece it stands for.
-enum class ThumbnailKind {
-    Artwork,                // the piece's own picture, pixel for pixel
-    ArtworkKeyTransparent,  // the same, its key blue (bottom-left pixel) left out when drawn
-    ArtworkBlueAsWhite,     // the piece's picture with every key-blue pixel white
-    OwnDrawing,             // a shaded grey drawing of its own
-};
+// How a palette entry shows the piece it stands for; the catalogue says it
+// for each piece.
+using ThumbnailKind = artwork::ThumbnailKind;
 
 // The kind of thumbnail the palette shows for a piece; nothing for a piece
 // the palette does not list.

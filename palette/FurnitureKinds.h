@@ -2,6 +2,7 @@
 
 #include "PicturePlace.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -16,18 +17,31 @@ struct FurnitureKindEntry {
     std::string_view stem;
 };
 
+// A kind whose picture shows the thumbnail of its view 1, at its own size or
+// stretched into `box`.
+consteval FurnitureKindEntry furnitureKind(std::string_view stem, std::string_view objectName, int x, int y,
+                                           std::string_view hint, Box box = {})
+{
+    const auto first = std::ranges::find_if(artwork::kPieces, [&](const artwork::Piece& piece) {
+        return piece.name.size() == stem.size() + 1 && piece.name.starts_with(stem) && piece.name.ends_with('1');
+    });
+    if (first == artwork::kPieces.end())
+        throw "a furniture kind without its view 1 in artwork/catalogue.txt";
+    return {placeShowing(*first, objectName, x, y, hint, box), stem};
+}
+
 inline constexpr auto kFurnitureKinds = std::to_array<FurnitureKindEntry>({
-    {{"Image1", 24, 16, 80, 50, true, "Altar"}, "ALTAR"},
-    {{"Image3", 136, 16, 80, 50, true, "Alchemisten-Tisch"}, "ALCHEMIE"},
-    {{"Image2", 24, 72, 80, 50, true, "Folterbank"}, "FOLTERBANK"},
-    {{"Image4", 136, 72, 80, 50, true, "Tisch"}, "TISCH"},
-    {{"Image5", 24, 192, 80, 25, true, "Bücherregal"}, "REGAL"},
-    {{"Image6", 136, 192, 80, 25, true, "Geschirrschrank"}, "SCHRANK"},
-    {{"Image7", 24, 232, 80, 25, true, "Kamin"}, "KAMIN"},
-    {{"Image8", 136, 232, 80, 25, true, "Waffenschrank"}, "WAFFEN"},
-    {{"Image11", 24, 128, 80, 50, true, "Sarkophag"}, "SARG"},
-    {{"Image14", 184, 136, 30, 30, false, "Truhe"}, "TRUHE"},
-    {{"Image13", 136, 136, 30, 30, false, "Thron"}, "THRON"},
+    furnitureKind("ALTAR", "Image1", 24, 16, "Altar", {80, 50}),
+    furnitureKind("ALCHEMIE", "Image3", 136, 16, "Alchemisten-Tisch", {80, 50}),
+    furnitureKind("FOLTERBANK", "Image2", 24, 72, "Folterbank", {80, 50}),
+    furnitureKind("TISCH", "Image4", 136, 72, "Tisch", {80, 50}),
+    furnitureKind("REGAL", "Image5", 24, 192, "Bücherregal", {80, 25}),
+    furnitureKind("SCHRANK", "Image6", 136, 192, "Geschirrschrank", {80, 25}),
+    furnitureKind("KAMIN", "Image7", 24, 232, "Kamin", {80, 25}),
+    furnitureKind("WAFFEN", "Image8", 136, 232, "Waffenschrank", {80, 25}),
+    furnitureKind("SARG", "Image11", 24, 128, "Sarkophag", {80, 50}),
+    furnitureKind("TRUHE", "Image14", 184, 136, "Truhe"),
+    furnitureKind("THRON", "Image13", 136, 136, "Thron"),
 });
 
 inline constexpr int kFurnitureViews = 4;

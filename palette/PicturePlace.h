@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pieces.h"
+
 #include <string_view>
 
 namespace torvanel {
@@ -17,5 +19,24 @@ struct PicturePlace {
     bool stretched = false;
     std::string_view hint;
 };
+
+// The box a picture is stretched into; none (0 x 0) shows it at its own size.
+struct Box {
+    int width = 0;
+    int height = 0;
+};
+
+// The place of a picture that shows the palette thumbnail of `piece`: at
+// the thumbnail's size, which the catalogue holds, or stretched into `box`.
+// A piece the catalogue gives no thumbnail stops the build.
+consteval PicturePlace placeShowing(const artwork::Piece& piece, std::string_view objectName, int x, int y,
+                                    std::string_view hint, Box box)
+{
+    if (!piece.thumbnail)
+        throw "a palette picture shows a piece that has no thumbnail in artwork/catalogue.txt";
+    if (box.width == 0)
+        return {objectName, x, y, piece.thumbnail->width, piece.thumbnail->height, false, hint};
+    return {objectName, x, y, box.width, box.height, true, hint};
+}
 
 }  // namespace torvanel

@@ -24,6 +24,7 @@ from PIL import Image, ImageDraw, ImageFont
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from bmpfile import decode  # noqa: E402
+from catalogue import CATALOGUE, DRAWINGS, TURNS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 PICTURES = os.path.join(ROOT, 'artwork', 'pictures')
@@ -40,77 +41,22 @@ PAGE_HEIGHT = 940
 # seen an earlier sheet cannot go by the places of the drawings.
 SHUFFLE_SEED = 77
 
-# name shown, how it is placed on the board, description for the reader.
+# Each drawing of its own in the catalogue that has a description, in the
+# catalogue's order: (name, how it is placed on the board, description).
 # Placement: 'square' one pixel inside its squares; 'edge' upright across
-# the wall line on its left; 'overhang' reaching over the wall line on its
-# right (an entry or exit placed from the room it opens into); 'wall-left'
-# a square beside a wall on its left.
-FAMILIES = [
-    ('GOBLIN', 'square', 'goblin face: long pointed ears, grin'),
-    ('ORK', 'square', 'orc face: pointed ears laid back, pig snout, tusks'),
-    ('SKARVLING', 'square', 'rat-man face: round ears, pointed snout, whiskers'),
-    ('SKELETT', 'square', 'skeleton: a skull'),
-    ('ZOMBIE', 'square', 'zombie face: drooping eye, stitches, slack jaw'),
-    ('MUMIE', 'square', 'mummy face wrapped in bandages'),
-    ('CHAOSKRIEGER', 'square', 'warrior in a closed, horned helmet'),
-    ('GARGOYLE', 'square', 'stone gargoyle face with horns'),
-    ('OGRE', 'square', 'ogre face, bare head'),
-    ('OFF', 'square', 'ogre face with a plain helmet'),
-    ('OB', 'square', 'ogre face with a black crested helmet'),
-    ('HE', 'square', 'ogre face with a crown'),
-    ('ALTAR', 'square', 'altar with a cross and candles on a stepped dais'),
-    ('ALCHEMIE', 'square', "alchemist's bench with flasks"),
-    ('FOLTERBANK', 'square', 'torture rack with rollers and straps'),
-    ('TISCH', 'square', 'table with benches and a meal'),
-    ('SARG', 'square', 'coffin with a cross on its lid'),
-    ('REGAL', 'square', 'bookcase against a wall'),
-    ('SCHRANK', 'square', 'cupboard with two doors against a wall'),
-    ('KAMIN', 'square', 'fireplace against a wall'),
-    ('WAFFEN', 'square', 'weapons rack against a wall'),
-    ('THRON', 'square', 'throne'),
-    ('TRUHE', 'square', 'chest'),
-    ('TUER1', 'edge', 'wooden door'),
-    ('DOORO1', 'edge', 'iron-bound double door'),
-    ('STEIN1', 'edge', 'stone slab closing a passage'),
-    ('GTL', 'wall-left', 'secret door in a wall'),
-    ('ENTERL', 'overhang', 'entry: arrow into a door'),
-    ('EXITL', 'overhang', 'exit: arrow out of a door'),
-    ('FALLGRUBE', 'square', 'pit'),
-    ('SPEER', 'square', 'spear trap: spear points through floor slots'),
-    ('PFEIL', 'square', 'a flying arrow'),
-    ('SCHLAGFALLE', 'square', 'a heavy block fallen onto the floor'),
-    ('BLOCK', 'square', 'rubble filling one square'),
-    ('BLOCK21', 'square', 'rubble filling two squares'),
-    ('STAIR1', 'square', 'stairway going down'),
-    ('AB', 'square', 'circled letter A'),
-    ('BB', 'square', 'circled letter B'),
-    ('CB', 'square', 'circled letter C'),
-    ('DB', 'square', 'circled letter D'),
-    ('XB', 'square', 'letter X'),
-] + [(f'Z{n}', 'square', f'the number {n}') for n in range(2, 12)] + [
-    ('KLAPPEL', 'square', 'trap door with a ring pull'),
-    ('SCHMIEDE1', 'square', 'forge: bellows, hearth and anvil'),
-    ('RIP1', 'square', 'tomb slab'),
-    ('PL', 'square', 'a grey arrow on the floor'),
-    ('BRUNST', 'square', 'fire burst: flames'),
-    ('LUFT', 'square', 'whirlwind'),
-    ('TA', 'square', 'star burst with the letter A'),
-    ('TB', 'square', 'star burst with the letter B'),
-    ('FALLBH', 'square', 'double-bladed axe, solid'),
-    ('FALLBH2', 'square', 'double-bladed axe, outlined'),
-    ('GRUFT', 'square', 'crypt: a way down into a tomb'),
-    ('CHAOS', 'square', 'a cave: open floor inside a rocky border'),
-    ('OUTLAND', 'square', 'open ground with scattered rocks, in a frame'),
-    ('SCHLUCHT', 'square', 'a ravine winding across the squares'),
-    ('DEKO1', 'square', 'a floor of patterned tiles'),
-    ('TEPPICH', 'square', 'a carpet with fringes'),
-    ('DEKO2', 'square', 'a compass rose laid in the floor'),
-]
+# the wall line on its left (the 18 pixels wide doors); 'overhang' reaching
+# over the wall line on its right (the 35 pixels wide entries and exits,
+# placed from the room they open into); 'wall-left' a square beside a wall
+# on its left (the secret door, which shows only against a wall).
+PLACEMENT_BY_WIDTH = {18: 'edge', 35: 'overhang'}
+WALL_LEFT = {'GTL'}
+FAMILIES = [(name, 'wall-left' if name in WALL_LEFT else PLACEMENT_BY_WIDTH.get(CATALOGUE[name][0], 'square'),
+             description) for name, description in DRAWINGS.items()]
 
-# The furniture: the sheet shows one of its four views, picked with the
-# shuffle, so the turned views are judged as well as the first.
-VIEWS = ('ALTAR', 'ALCHEMIE', 'FOLTERBANK', 'TISCH', 'SARG', 'REGAL', 'SCHRANK',
-         'KAMIN', 'WAFFEN', 'THRON', 'TRUHE')
+# The pieces with four numbered views (furniture, stairs, tomb): the sheet
+# shows one of them, picked with the shuffle, so the turned views are judged
+# as well as the first.
+VIEWS = {source for name, (source, turns) in TURNS.items() if turns == 3 and name == source[:-1] + '4'}
 
 
 def picture(name):
@@ -225,8 +171,8 @@ def blind(out, key_path, descriptions_path):
     families = FAMILIES[:]
     rng.shuffle(families)
     cells, key = [], []
-    for number, (stem, placement, description) in enumerate(families, 1):
-        name = f'{stem}{rng.randint(1, 4)}' if stem in VIEWS else stem
+    for number, (first, placement, description) in enumerate(families, 1):
+        name = f'{first[:-1]}{rng.randint(1, 4)}' if first in VIEWS else first
         cells.append((str(number), tile(picture(name), placement)))
         key.append(f'{number}\t{name}\t{description}')
     descriptions = [d for _, _, d in FAMILIES]
