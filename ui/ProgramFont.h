@@ -8,8 +8,9 @@ namespace torvanel {
 
 // The face of the program's own texts, at its character height of 11
 // pixels: the frame with its palette and map windows, the About and the
-// overlay window. A face named here, at a size in pixels, keeps every
-// specified size and place whatever font or resolution the desktop sets;
+// overlay window. A face named here, at a size in pixels, keeps every size
+// and place the windows are laid out for, whatever font or resolution the
+// desktop sets;
 // the package depends on the fonts that hold it.
 QFont programFont();
 

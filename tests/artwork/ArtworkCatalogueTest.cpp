@@ -2,6 +2,7 @@
 #include "CursorImage.h"
 
 #include "EditorError.h"
+#include "ExpectedPieces.h"
 #include "Picture.h"
 #include "TileOracle.h"
 
@@ -15,100 +16,9 @@
 namespace torvanel {
 namespace {
 
-struct Entry {
-    std::string name;
-    int width, height;
-    bool key;  // has key-blue pixels
-};
-
-// Which picture is made by turning which, clockwise.
-struct Turn {
-    std::string name, source;
-    int quarterTurns;
-};
-
-struct Catalogue {
-    std::vector<Entry> entries;
-    std::vector<Turn> turns;
-    std::set<std::string> keyBottomLeft;
-
-    void add(const std::string& name, int w, int h, bool key) { entries.push_back({name, w, h, key}); }
-    void views(const std::string& stem, int w, int h, bool key, bool keyCorner = false)
-    {
-        for (int v = 1; v <= 4; ++v) {
-            const auto name = stem + std::to_string(v);
-            v % 2 ? add(name, w, h, key) : add(name, h, w, key);
-            if (v > 1)
-                turns.push_back({name, stem + "1", v - 1});
-            if (keyCorner)
-                keyBottomLeft.insert(name);
-        }
-    }
-    void sides(const std::string& stem, int w, int h, bool key, bool keyCorner = false)
-    {
-        const std::string order = "LORU";
-        for (int i = 0; i < 4; ++i) {
-            const auto name = stem + order[static_cast<std::size_t>(i)];
-            i % 2 ? add(name, h, w, key) : add(name, w, h, key);
-            if (i)
-                turns.push_back({name, stem + "L", i});
-            if (keyCorner)
-                keyBottomLeft.insert(name);
-        }
-    }
-    void pair(const std::string& first, const std::string& second, int w, int h, bool key)
-    {
-        add(first, w, h, key);
-        add(second, h, w, key);
-        turns.push_back({second, first, 1});
-    }
-};
-
-const Catalogue& catalogue()
-{
-    static const Catalogue table = [] {
-        Catalogue c;
-        for (const char* m : {"GOBLIN", "ORK", "SKARVLING", "SKELETT", "ZOMBIE", "MUMIE", "CHAOSKRIEGER", "GARGOYLE",
-                              "OGRE", "OFF", "OB", "HE"})
-            c.add(m, 30, 30, true);
-        for (const char* f : {"ALTAR", "ALCHEMIE", "FOLTERBANK", "TISCH", "SARG"})
-            c.views(f, 94, 62, true, true);
-        for (const char* f : {"REGAL", "SCHRANK", "KAMIN", "WAFFEN"})
-            c.views(f, 94, 30, true, true);
-        for (const char* f : {"THRON", "TRUHE"})
-            c.views(f, 30, 30, true, true);
-        c.pair("TUER1", "TUER2", 18, 30, true);
-        c.pair("DOORO1", "DOORO2", 18, 30, true);
-        c.pair("STEIN1", "STEIN2", 18, 30, true);
-        c.sides("GT", 30, 30, true);
-        c.sides("ENTER", 35, 30, true, true);
-        c.sides("EXIT", 35, 30, true, true);
-        for (const char* n : {"FALLGRUBE", "SPEER", "PFEIL", "AB", "BB", "CB", "DB", "XB"})
-            c.add(n, 30, 30, true);
-        for (const char* n : {"SCHLAGFALLE", "BLOCK", "BRUNST", "LUFT", "TA", "TB", "GRUFT", "EMPTY"})
-            c.add(n, 30, 30, false);
-        c.pair("BLOCK21", "BLOCK22", 62, 30, false);
-        c.views("STAIR", 62, 62, false);
-        for (int n = 2; n <= 11; ++n)
-            c.add("Z" + std::to_string(n), 30, 30, false);
-        c.sides("KLAPPE", 30, 30, true);
-        c.pair("SCHMIEDE1", "SCHMIEDE2", 94, 30, true);
-        c.views("RIP", 30, 62, true);
-        c.sides("P", 30, 30, false);
-        c.pair("FALLBH", "FALLBV", 30, 30, false);
-        c.pair("FALLBH2", "FALLBV2", 30, 30, false);
-        c.add("CHAOS", 254, 222, false);
-        c.add("OUTLAND", 254, 158, false);
-        for (const char* n : {"SCHLUCHT", "DEKO1"})
-            c.add(n, 126, 158, false);
-        for (const char* n : {"TEPPICH", "DEKO2"})
-            c.add(n, 126, 126, false);
-        for (char t = 'A'; t <= 'Y'; ++t)
-            c.add(std::string(1, t), 32, 32, false);
-        return c;
-    }();
-    return table;
-}
+using Entry = testing::ExpectedPicture;
+using Turn = testing::ExpectedTurn;
+const testing::ExpectedArtwork& catalogue() { return testing::expectedArtwork(); }
 
 std::uint32_t le(artwork::Bytes b, std::size_t at, int n)
 {

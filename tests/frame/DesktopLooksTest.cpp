@@ -1,6 +1,6 @@
 // The windows as desktops other than ours set them up: another default face
 // or size (as fontconfig or a platform theme chooses it, class by class) and
-// a dark colour scheme. The specified sizes and places hold, no caption is
+// a dark colour scheme. The windows keep their sizes and places, no caption is
 // cut, and every text stands out from the background it is drawn on.
 
 #include "AboutWindow.h"
@@ -94,7 +94,7 @@ TEST(ProgramFaces, AreInstalled)
     EXPECT_TRUE(title.bold());
 }
 
-TEST_P(DesktopFonts, KeepTheFrameAndPaletteAsSpecified)
+TEST_P(DesktopFonts, KeepTheFrameAndPaletteInTheirPlaces)
 {
     look.useFont(GetParam());
     state.start();
@@ -132,7 +132,7 @@ TEST_P(DesktopFonts, KeepTheFrameAndPaletteAsSpecified)
             << group->title().toStdString();
 }
 
-TEST_P(DesktopFonts, KeepTheAboutAndOverlayWindowsAsSpecified)
+TEST_P(DesktopFonts, KeepTheAboutAndOverlayWindowsInTheirPlaces)
 {
     look.useFont(GetParam());
     AboutWindow about(nullptr, state);

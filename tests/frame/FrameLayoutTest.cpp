@@ -1,3 +1,4 @@
+#include "ExpectedPieces.h"
 #include "FrameFixture.h"
 #include "HoverPreview.h"
 #include "QStringPrinting.h"
@@ -60,32 +61,9 @@ TEST_F(FrameLayout, PaletteGroupsStayWhiteInsideTheFrame)
     }
 }
 
-// What a tool button selects when clicked.
-enum class Click { Nothing, Piece, Correction, Fill };
-
-struct ToolButton {
-    const char* name;
-    int left;     // from the bar's left edge
-    int picture;  // in the bar's list of pictures; the separator has none
-    const char* hint;
-    Click click = Click::Nothing;
-    const char* piece = "";
-};
-
-// The tool bar from left to right.
-const ToolButton kToolButtons[] = {
-    {"ToolButton1", 0, 0, "Goblin", Click::Piece, "GOBLIN"},
-    {"ToolButton2", 39, 1, "Ork", Click::Piece, "ORK"},
-    {"ToolButton3", 78, 2, "Skarvling", Click::Piece, "SKARVLING"},
-    {"ToolButton4", 117, 3, "Skelett", Click::Piece, "SKELETT"},
-    {"ToolButton5", 156, 4, "Zombie", Click::Piece, "ZOMBIE"},
-    {"ToolButton6", 195, 5, "Mumie", Click::Piece, "MUMIE"},
-    {"ToolButton7", 234, 6, "Chaos-Krieger", Click::Piece, "CHAOSKRIEGER"},
-    {"ToolButton8", 273, 7, "Gargoyle", Click::Piece, "GARGOYLE"},
-    {"ToolButton9", 312, -1, ""},
-    {"ToolButton10", 320, 8, "Korrektur-Modus aktivieren", Click::Correction},
-    {"ToolButton11", 359, 9, "Felder abdunkeln", Click::Fill},
-};
+using testing::Click;
+using testing::kToolButtons;
+using testing::ToolButton;
 
 TEST_F(FrameLayout, ToolButtonsSitInTheirPlacesAndSelect)
 {

@@ -4,6 +4,7 @@
 // own, without the palette's code.
 
 #include "ArtworkCatalogue.h"
+#include "ExpectedPieces.h"
 #include "Picture.h"
 
 #include <QImage>
@@ -15,14 +16,6 @@
 namespace torvanel::testing {
 
 inline QRgb qtColour(Rgb c) { return qRgb(c.r, c.g, c.b); }
-
-// What a palette picture shows of the piece it stands for.
-enum class Shown {
-    Thumbnail,       // a grey drawing of its own, from the thumbnails' files
-    Artwork,         // the piece's own picture, pixel for pixel
-    KeyTransparent,  // the same, with the colour of its bottom-left pixel left out
-    BlueAsWhite,     // the same, with every pixel of the key blue white
-};
 
 // The palette picture of the piece `name` as it shows over the group's
 // white, before any stretching.
