@@ -114,18 +114,17 @@ void AboutWindow::showModal()
     exec();
 }
 
-bool AboutWindow::event(QEvent* event)
+void AboutWindow::showEvent(QShowEvent* event)
 {
-    // What only the drawn window needs: the logo's pixels, and the faces'
-    // measures to fit the texts by. The window is polished before it is
-    // first shown or drawn; hidden from start-up on, it costs neither until
-    // it is first opened.
-    if (event->type() == QEvent::Polish && logo_->pixmap().isNull()) {
+    // What only the shown window needs: the logo's pixels, and the faces'
+    // measures to fit the texts by. Hidden from start-up on, the window
+    // costs neither until it is first opened.
+    if (logo_->pixmap().isNull()) {
         logo_->setPixmap(logoPixmap());
         for (QLabel* label : labels_)
             fitTextIntoLabel(*label);
     }
-    return QDialog::event(event);
+    QDialog::showEvent(event);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event)

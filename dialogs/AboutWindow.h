@@ -21,7 +21,7 @@ public:
     void showModal();
 
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Escape does nothing: there is no cancel button.
     void keyPressEvent(QKeyEvent* event) override;
 
