@@ -84,7 +84,9 @@ MainFrame::MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs
     setStatusBar(statusBar_);
     state_.attachModeText(*statusBar_);
 
-    auto* client = new QWidget;
+    // A child of the frame from the start, so that what is built in it is
+    // measured in the program's face and no other face is ever looked up.
+    auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

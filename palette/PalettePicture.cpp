@@ -10,17 +10,16 @@ namespace torvanel {
 
 namespace {
 
-QPixmap shownPicture(const PicturePlace& place, std::string_view pictureName)
+QPixmap shownPicture(bool stretched, QSize box, std::string_view pictureName)
 {
     const QImage thumbnail = pictureImage(LoadThumbnail(pictureName), SeeThrough::PictureKey);
-    return QPixmap::fromImage(place.stretched ? stretchedImage(thumbnail, QSize(place.width, place.height))
-                                              : thumbnail);
+    return QPixmap::fromImage(stretched ? stretchedImage(thumbnail, box) : thumbnail);
 }
 
 }  // namespace
 
 PalettePicture::PalettePicture(QWidget* group, const PicturePlace& place, std::string_view pictureName)
-    : QAbstractButton(group), picture_(shownPicture(place, pictureName))
+    : QAbstractButton(group), stretched_(place.stretched), box_(place.width, place.height), pictureName_(pictureName)
 {
     setObjectName(QString::fromUtf8(place.objectName));
     setGeometry(place.x, place.y, place.width, place.height);
@@ -32,6 +31,9 @@ PalettePicture::PalettePicture(QWidget* group, const PicturePlace& place, std::s
 
 void PalettePicture::paintEvent(QPaintEvent*)
 {
+    // Decoded when first drawn: the pages not shown at start cost nothing.
+    if (picture_.isNull())
+        picture_ = shownPicture(stretched_, box_, pictureName_);
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
 }

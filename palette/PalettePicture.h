@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <string>
 #include <string_view>
 
 namespace torvanel {
@@ -22,6 +23,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool stretched_;
+    QSize box_;
+    std::string pictureName_;
     QPixmap picture_;
 };
 
