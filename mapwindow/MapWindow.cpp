@@ -2,6 +2,7 @@
 
 #include "CloseQuestion.h"
 #include "FrameCommands.h"
+#include "MapCanvas.h"
 #include "MapClipboard.h"
 #include "MapFileDialogs.h"
 #include "MapLayers.h"
@@ -41,6 +42,8 @@ constexpr std::array kMenus{
 };
 
 constexpr int kTimerInterval = 500;
+// How much of the map the scroll area keeps in sight around the key cursor.
+constexpr int kKeyCursorMargin = 16;
 
 }  // namespace
 
@@ -61,17 +64,20 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
 
     // The window's own surface: the scroll area's background and the canvas
     // that carries the layers. Scroll bars appear when the window is smaller.
+    // The canvas takes the focus for the map; the scroll area, which would
+    // scroll by the arrow keys, takes none.
     scroll_ = new QScrollArea;
     scroll_->setBackgroundRole(QPalette::Button);
-    auto* canvas = new QWidget;
-    canvas->setBackgroundRole(QPalette::Button);
-    canvas->setAutoFillBackground(true);
-    mapLayer_ = new MapLayer(canvas);
-    previewLayer_ = new PreviewLayer(canvas);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    canvas_ = new MapCanvas;
+    canvas_->setBackgroundRole(QPalette::Button);
+    canvas_->setAutoFillBackground(true);
+    mapLayer_ = new MapLayer(canvas_);
+    previewLayer_ = new PreviewLayer(canvas_);
     previewLayer_->raise();
-    scroll_->setWidget(canvas);
+    scroll_->setWidget(canvas_);
     setWidget(scroll_);
-    for (QWidget* surface : {static_cast<QWidget*>(scroll_->viewport()), canvas})
+    for (QWidget* surface : {static_cast<QWidget*>(scroll_->viewport()), static_cast<QWidget*>(canvas_)})
         setPreviewFlagOnPointerMovement(surface, false, state_);
 
     // The layer, the canvas, "Rückgängig" and the caption follow the document.
@@ -82,10 +88,16 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     connect(&document_, &MapDocument::areaChanged, mapLayer_, &MapLayer::showChange);
     connect(&document_, &MapDocument::undoAvailableChanged, undoAction_, &QAction::setEnabled);
     connect(&document_, &MapDocument::captionChanged, this, &QWidget::setWindowTitle);
+    canvas_->setCaption(document_.caption());
+    connect(&document_, &MapDocument::captionChanged, canvas_, &MapCanvas::setCaption);
 
     connect(mapLayer_, &MapLayer::pressed, this, &MapWindow::pressOnMap);
     connect(previewLayer_, &PreviewLayer::pressed, this, &MapWindow::pressOnMap);
     connect(previewLayer_, &PreviewLayer::moved, this, &MapWindow::pointerMovedOverMap);
+    connect(mapLayer_, &MapLayer::pressed, canvas_, &MapCanvas::followPointerPress);
+    connect(previewLayer_, &PreviewLayer::pressed, canvas_, &MapCanvas::followPointerPress);
+    connect(canvas_, &MapCanvas::keyMoved, this, &MapWindow::keyMovedOverMap);
+    connect(canvas_, &MapCanvas::keyPressed, this, &MapWindow::pressOnMap);
     connect(&previewTimer_, &QTimer::timeout, this, &MapWindow::previewTimerTick);
     previewTimer_.start(kTimerInterval);
 
@@ -96,8 +108,7 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
 
 void MapWindow::fitCanvas()
 {
-    QWidget* canvas = scroll_->widget();
-    canvas->resize(mapLayer_->size().expandedTo(previewLayer_->size()));
+    canvas_->resize(mapLayer_->size().expandedTo(previewLayer_->size()));
 }
 
 void MapWindow::loadMapFile(const QString& path) { document_.open(path); }
@@ -152,6 +163,17 @@ void MapWindow::pointerMovedOverMap(QPoint point)
     case HoverStep::Action::Clear: previewLayer_->ClearPreview(); break;
     }
     hover_.LastHoverCell = step.hoverCell;
+}
+
+void MapWindow::keyMovedOverMap(QPoint point)
+{
+    // Over the preview layer the pointer moves the preview; beyond it, over
+    // a larger map, the map layer takes the movement and nothing follows.
+    if (previewLayer_->geometry().contains(point))
+        pointerMovedOverMap(point);
+    const QRect mark = canvas_->markArea();
+    scroll_->ensureVisible(mark.center().x(), mark.center().y(), mark.width() / 2 + kKeyCursorMargin,
+                           mark.height() / 2 + kKeyCursorMargin);
 }
 
 void MapWindow::previewTimerTick()
