@@ -43,7 +43,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     // Square (0, 0)'s key pixel until the area says otherwise.
-    Point point_{BoardGeometry::kBorder + BoardGeometry::kPitch / 2, BoardGeometry::kBorder + BoardGeometry::kPitch / 2};
+    Point point_{BoardGeometry::kBorder + BoardGeometry::kPitch / 2,
+                 BoardGeometry::kBorder + BoardGeometry::kPitch / 2};
 };
 
 }  // namespace torvanel

@@ -106,10 +106,7 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     hover_.LastHoverCell = {0, 0};
 }
 
-void MapWindow::fitCanvas()
-{
-    canvas_->resize(mapLayer_->size().expandedTo(previewLayer_->size()));
-}
+void MapWindow::fitCanvas() { canvas_->resize(mapLayer_->size().expandedTo(previewLayer_->size())); }
 
 void MapWindow::loadMapFile(const QString& path) { document_.open(path); }
 void MapWindow::showMapFile(const MapFileContent& file) { document_.takeMapFile(file); }
