@@ -101,7 +101,7 @@ QRect MapCanvas::markArea() const
     QRect area = tileOf(cursor_.square()).adjusted(-kHaloOut, -kHaloOut, kHaloOut, kHaloOut);
     if (!cursor_.centred())
         area |= around(cursor_.point(), kPointHalo);
-    return area;
+    return area & rect();
 }
 
 bool MapCanvas::markShown() const { return mark_->isVisible(); }
@@ -229,7 +229,8 @@ void MapCanvas::nameTheSquare()
     const Square square = cursor_.square();
     const QString name
         = QStringLiteral("Karte %1, Feld %2, %3").arg(caption_).arg(square.column + 1).arg(square.row + 1);
-    // Set only when it changes: each setting is told to screen readers.
+    // Each new name is told to screen readers, which read out the focused
+    // control's; a fine step within the square tells nothing.
     if (name != accessibleName())
         setAccessibleName(name);
 }

@@ -30,7 +30,8 @@ public:
 
     const KeyCursor& keyCursor() const { return cursor_; }
     // What the mark covers, in canvas pixels: the square with its grid
-    // lines, and the pixel when a fine step moved it from the centre.
+    // lines, and the pixel when a fine step moved it from the centre; cut
+    // at the canvas's edges.
     QRect markArea() const;
     bool markShown() const;
 
