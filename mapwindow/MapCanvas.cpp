@@ -1,5 +1,6 @@
 #include "MapCanvas.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -122,13 +123,17 @@ void MapCanvas::followPointerPress(QPoint point)
 
 bool MapCanvas::event(QEvent* event)
 {
-    // Tab and Backtab move the focus on, which is the frame's business:
-    // left unclaimed here, they travel up to it.
+    // Tab and Backtab move the focus on, which is the frame's business. The
+    // canvas does not take them, and hands them to its top-level window
+    // itself: on their way up they would meet the map window first, which
+    // keeps the focus within itself as a child window does, and the scroll
+    // area, which then scrolls to show the canvas.
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && window() != this) {
             event->ignore();
-            return false;
+            return QCoreApplication::sendEvent(window(), event);
         }
     }
     return QWidget::event(event);

@@ -18,7 +18,8 @@ class KeyCursorMark;
 // Space or Enter presses there. The canvas only says so: the window treats
 // a move as pointer movement to the cursor's pixel and a key press as a
 // pointer press there. Every other key, Escape, F6, Tab and Ctrl+Tab
-// among them, is left to the windows around it.
+// among them, is left to the windows around it; Tab and Backtab go straight
+// to the top-level window.
 //
 // While it has the focus it draws a mark around the cursor's square, above
 // the layers and never into the map; after a click, only once a key is used,

@@ -41,6 +41,15 @@ constexpr std::array kMenus{
     MenuRow<MapWindow>{"Bearbeiten1", "&Bearbeiten", 1, kBearbeiten},
 };
 
+// The map's scroll area. Tab within a child window brings the focus back to
+// the canvas, its one control, and a plain scroll area would then scroll to
+// show the whole canvas, which is larger than the window; the canvas keeps
+// its key cursor in sight itself.
+class MapScrollArea : public QScrollArea {
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 constexpr int kTimerInterval = 500;
 // How much of the map the scroll area keeps in sight around the key cursor.
 constexpr int kKeyCursorMargin = 16;
@@ -66,7 +75,7 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     // that carries the layers. Scroll bars appear when the window is smaller.
     // The canvas takes the focus for the map; the scroll area, which would
     // scroll by the arrow keys, takes none.
-    scroll_ = new QScrollArea;
+    scroll_ = new MapScrollArea;
     scroll_->setBackgroundRole(QPalette::Button);
     scroll_->setFocusPolicy(Qt::NoFocus);
     canvas_ = new MapCanvas;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QMdiArea>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <vector>
@@ -91,7 +92,8 @@ TEST_F(MapAtTheKeyboard, PreviewAfterAKeyIsThePointersAtTheSquaresCentre)
     };
     const Mode modes[] = {
         {"goblin", [](EditorState& s) { s.SelectPiece("GOBLIN", PlacementMode::Stamp); }, 5, 4},
-        {"a large piece cut off at the edge", [](EditorState& s) { s.SelectPiece("CHAOS", PlacementMode::Stamp); }, 24, 17},
+        {"a large piece cut off at the edge", [](EditorState& s) { s.SelectPiece("CHAOS", PlacementMode::Stamp); }, 24,
+         17},
         {"door on the left line", [](EditorState& s) { s.SelectPiece("TUER1", PlacementMode::LeftEdge); }, 26, 3},
         {"entry from above", [](EditorState& s) { s.SelectPiece("ENTERO", PlacementMode::TopOverhang); }, 7, 0},
         {"correction", [](EditorState& s) { s.SelectCorrection(); }, 2, 2},
@@ -140,7 +142,14 @@ TEST_F(MapAtTheKeyboard, SpaceAndEnterPressAsTheCoreDoesAtTheKeyPixel)
         Qt::KeyboardModifiers modifiers;
     };
     const Press presses[] = {
-        {"goblin", [](EditorState& s) { s.SelectPiece("GOBLIN", PlacementMode::Stamp); }, 6, 6, 0, 0, Qt::Key_Space, {}},
+        {"goblin",
+         [](EditorState& s) { s.SelectPiece("GOBLIN", PlacementMode::Stamp); },
+         6,
+         6,
+         0,
+         0,
+         Qt::Key_Space,
+         {}},
         {"door on the board's right outline",
          [](EditorState& s) { s.SelectPiece("TUER1", PlacementMode::LeftEdge); },
          26,
@@ -150,20 +159,36 @@ TEST_F(MapAtTheKeyboard, SpaceAndEnterPressAsTheCoreDoesAtTheKeyPixel)
          Qt::Key_Return,
          {}},
         {"entry from the left into column 0",
-         [](EditorState& s) { s.SelectPiece("ENTERL", PlacementMode::LeftOverhang); },
-         0,
-         8,
-         0,
-         0,
-         Qt::Key_Enter,
+         [](EditorState& s) { s.SelectPiece("ENTERL", PlacementMode::LeftOverhang); }, 0, 8, 0, 0, Qt::Key_Enter,
          Qt::KeypadModifier},
-        {"horizontal door", [](EditorState& s) { s.SelectPiece("TUER2", PlacementMode::TopEdge); }, 12, 10, 0, 0, Qt::Key_Space, {}},
+        {"horizontal door",
+         [](EditorState& s) { s.SelectPiece("TUER2", PlacementMode::TopEdge); },
+         12,
+         10,
+         0,
+         0,
+         Qt::Key_Space,
+         {}},
         {"fill of a white square", [](EditorState& s) { s.SelectFill(); }, 20, 3, 0, 0, Qt::Key_Space, {}},
         {"fill at the goblin's centre", [](EditorState& s) { s.SelectFill(); }, 6, 6, 0, 0, Qt::Key_Space, {}},
         // The floor around the goblin is another white area than its
         // centre: only a pixel moved off the centre reaches it.
-        {"fill of the floor around the goblin", [](EditorState& s) { s.SelectFill(); }, 6, 6, 15, 15, Qt::Key_Space, {}},
-        {"correction of the goblin's square", [](EditorState& s) { s.SelectCorrection(); }, 6, 6, 0, 0, Qt::Key_Return, {}},
+        {"fill of the floor around the goblin",
+         [](EditorState& s) { s.SelectFill(); },
+         6,
+         6,
+         15,
+         15,
+         Qt::Key_Space,
+         {}},
+        {"correction of the goblin's square",
+         [](EditorState& s) { s.SelectCorrection(); },
+         6,
+         6,
+         0,
+         0,
+         Qt::Key_Return,
+         {}},
     };
     MapWindow* map = focusedMap();
     StartedEditor core;
@@ -212,16 +237,17 @@ TEST_F(MapAtTheKeyboard, KeysOfTheFrameAreLeftToIt)
         const char* what;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
+        bool toTheFrame;  // handed to the frame's window, not left to go up
     };
     const Key frameKeys[] = {
-        {"Escape", Qt::Key_Escape, {}},
-        {"F6", Qt::Key_F6, {}},
-        {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier},
-        {"Tab", Qt::Key_Tab, {}},
-        {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier},
-        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
-        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
-        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier},
+        {"Escape", Qt::Key_Escape, {}, false},
+        {"F6", Qt::Key_F6, {}, false},
+        {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, false},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, false},
+        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, false},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, false},
+        {"Tab", Qt::Key_Tab, {}, true},
+        {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, true},
     };
     MapWindow* map = focusedMap();
     keys(map, Qt::Key_Right, 2);
@@ -231,9 +257,11 @@ TEST_F(MapAtTheKeyboard, KeysOfTheFrameAreLeftToIt)
         override.ignore();
         canvas->event(&override);
         EXPECT_FALSE(override.isAccepted()) << k.what << " as a shortcut";
-        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
-        canvas->event(&press);
-        EXPECT_FALSE(press.isAccepted()) << k.what << " as a key";
+        if (!k.toTheFrame) {
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+            canvas->event(&press);
+            EXPECT_FALSE(press.isAccepted()) << k.what << " as a key";
+        }
         EXPECT_EQ(map->canvas()->keyCursor().square(), (Square{2, 0})) << k.what;
     }
     EXPECT_FALSE(map->editState().Modified);
@@ -244,6 +272,37 @@ TEST_F(MapAtTheKeyboard, KeysOfTheFrameAreLeftToIt)
     QObject::connect(&leave, &QShortcut::activated, [&] { ++leaves; });
     QTest::keyClick(map->canvas(), Qt::Key_F6);
     EXPECT_EQ(leaves, 1);
+}
+
+// Tab and Backtab reach the frame's window, which moves the focus on as
+// it decides; the map and its cursor stay where they were.
+TEST_F(MapAtTheKeyboard, TabReachesTheFrameAndLeavesTheMapAsItWas)
+{
+    struct Seen : QObject {
+        std::vector<int> keys;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                keys.push_back(key);
+            return false;
+        }
+    } seen;
+    frame->installEventFilter(&seen);
+    MapWindow* map = focusedMap();
+    auto* scroll = map->findChild<QScrollArea*>();
+    walkTo(map, 4, 3);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers{}},
+                                         std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+        focus(map);
+        const QPoint scrolled(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
+        seen.keys.clear();
+        QTest::keyClick(map->canvas(), key, modifiers);
+        EXPECT_EQ(seen.keys, std::vector<int>{key});
+        EXPECT_EQ(map->canvas()->keyCursor().square(), (Square{4, 3}));
+        EXPECT_EQ(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()), scrolled);
+    }
+    frame->removeEventFilter(&seen);
 }
 
 TEST_F(MapAtTheKeyboard, CtrlTabSwitchesMapWindowsFromTheFocusedMap)
