@@ -80,7 +80,10 @@ QAbstractButton* ArrowKeyGroup::neighbour(const QAbstractButton* from, int key) 
 
 bool ArrowKeyGroup::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* button = static_cast<QAbstractButton*>(watched);
+    // A button being destroyed is a button no more, and still has events.
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button)
+        return false;
     if (event->type() == QEvent::FocusIn) {
         makeTabStop(button);
         return false;
