@@ -1,5 +1,6 @@
 #include "PalettePicture.h"
 
+#include "ArrowKeyGroup.h"
 #include "PictureImage.h"
 #include "StretchedImage.h"
 #include "Thumbnails.h"
@@ -23,10 +24,16 @@ PalettePicture::PalettePicture(QWidget* group, const PicturePlace& place, std::s
 {
     setObjectName(QString::fromUtf8(place.objectName));
     setGeometry(place.x, place.y, place.width, place.height);
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     if (!place.hint.empty())
         setToolTip(QString::fromUtf8(place.hint));
+    // Screen readers say the name and then the hint; the piece's name stands
+    // in for a hint it lacks.
+    setAccessibleName(QString::fromUtf8(place.name));
+    setAccessibleDescription(QString::fromUtf8(place.hint.empty() ? place.name : place.hint));
+    // The pictures of a group are one stop of the Tab key, and the arrow
+    // keys move between them.
+    ArrowKeyGroup::in(group).add(this);
 }
 
 void PalettePicture::paintEvent(QPaintEvent*)
