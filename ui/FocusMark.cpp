@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTabBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -86,9 +87,12 @@ private:
     {
         if (target_)
             target_->removeEventFilter(this);
+        disconnect(tabChange_);
         target_ = target;
         if (target_)
             target_->installEventFilter(this);
+        if (auto* tabs = qobject_cast<QTabBar*>(target_))
+            tabChange_ = connect(tabs, &QTabBar::currentChanged, this, &FocusBand::place);
         place();
     }
 
@@ -98,9 +102,15 @@ private:
             hide();
             return;
         }
-        if (parentWidget() != target_->parentWidget())
-            setParent(target_->parentWidget());
-        setGeometry(target_->geometry().adjusted(-kBand, -kBand, kBand, kBand));
+        // A tab strip has the focus on its current tab, and lies along its
+        // parent's edge where a band outside it would be cut off: the band
+        // goes round that tab, inside the strip.
+        auto* tabs = qobject_cast<QTabBar*>(target_.data());
+        QWidget* host = tabs ? tabs : target_->parentWidget();
+        if (parentWidget() != host)
+            setParent(host);
+        setGeometry(tabs ? tabs->tabRect(tabs->currentIndex())
+                         : target_->geometry().adjusted(-kBand, -kBand, kBand, kBand));
         raise();
         show();
         update();
@@ -108,6 +118,7 @@ private:
 
     QWidget* root_;
     QPointer<QWidget> target_;
+    QMetaObject::Connection tabChange_;
 };
 
 }  // namespace

@@ -295,5 +295,59 @@ TEST(FocusMark, StandsOutRoundTheFocusedControlInLightAndDarkSchemes)
     QApplication::setPalette(light);
 }
 
+// The tab strip lies along the palette's top and left edges, where a mark
+// outside it would be cut off: its mark goes round the current tab and
+// follows it when the arrow keys turn the page.
+TEST(FocusMark, GoesRoundTheCurrentTabOfTheFocusedTabStrip)
+{
+    const QPalette light = QApplication::palette();
+    const struct {
+        const char* name;
+        QPalette palette;
+    } schemes[] = {{"light", light}, {"dark", darkScheme()}};
+    for (const auto& scheme : schemes) {
+        QApplication::setPalette(scheme.palette);
+        EditorState state;
+        MainFrame frame(state);
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        auto* strip = frame.findChild<QTabBar*>(QString::fromLatin1(kTabStrip));
+        ASSERT_NE(strip, nullptr);
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == nullptr; }));
+        const QImage without = strip->grab().toImage();
+        strip->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focusSoonOn(QString::fromLatin1(kTabStrip)));
+        for (const int tab : {0, 1}) {
+            const std::string where = std::string(scheme.name) + " scheme, tab " + std::to_string(tab);
+            if (tab == 1)
+                QTest::keyClick(strip, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return strip->currentIndex() == tab; })) << where;
+            // Each side of the tab carries the mark, standing out from what
+            // the unfocused strip shows there.
+            const QRect r = strip->tabRect(tab);
+            QImage with;
+            const auto sides = [&] {
+                return std::vector<QPoint>{{r.center().x(), r.top()},
+                                           {r.center().x(), r.bottom()},
+                                           {r.left(), r.center().y()},
+                                           {r.right(), r.center().y()}};
+            };
+            const bool marked = QTest::qWaitFor([&] {
+                with = strip->grab().toImage();
+                for (const QPoint p : sides())
+                    if (contrast(with.pixelColor(p), without.pixelColor(p)) < 3.0
+                        && contrast(with.pixelColor(p), strip->palette().color(QPalette::Window)) < 3.0)
+                        return false;
+                return true;
+            });
+            EXPECT_TRUE(marked) << where << ": a side of the current tab is not marked";
+        }
+    }
+    QApplication::setPalette(light);
+}
+
 }  // namespace
 }  // namespace torvanel::testing
