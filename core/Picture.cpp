@@ -441,6 +441,12 @@ void Picture::paintOnce(std::span<const ColouredArea> areas)
                 const auto bottom = static_cast<int>(std::min(group.bottom, from + kRowsAtOnce));
                 if (journal_.to)
                     journal_.to->keepExactly(b, {group.left, top, group.right, bottom});
+                if (b.bitsPerPixel == 8 && j == i + 1) {
+                    // One colour: nothing to copy from.
+                    for (int y = top; y < bottom; ++y)
+                        fillBytes(b.row(y) + group.left, pattern.size(), pattern.front());
+                    continue;
+                }
                 if (b.bitsPerPixel == 8) {
                     copyIntoRows(b.row(top) + group.left, b.stride, pattern, static_cast<std::size_t>(bottom - top));
                     continue;
