@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace torvanel {
@@ -33,7 +34,9 @@ struct PixelArea {
 // each tile of the picture (a block of rows and of bytes within them, about
 // 4 KiB) as they were before the edit first wrote into it. Taking back a
 // press on a large map then costs what the press drew, not a copy of the
-// whole picture, and so does keeping it.
+// whole picture, and so does keeping it. The tiles bound what is kept by the
+// picture's size however many small areas an edit writes; an edit that
+// writes a few long, narrow areas once each has them kept exactly instead.
 class EditJournal {
 public:
     EditJournal() = default;
@@ -49,6 +52,9 @@ public:
     // Called before the pixels of `area` are written: keeps the tiles of the
     // picture it touches that are not kept yet.
     void beforeWrite(const Bitmap& bitmap, PixelArea area);
+    // Called before the pixels of `area` are written: keeps its bytes as
+    // they are, without the rest of the tiles it touches.
+    void keepExactly(const Bitmap& bitmap, PixelArea area);
 
     // Writes back what was kept, so the bitmap is again as at start(), and
     // forgets it.
@@ -62,16 +68,21 @@ public:
     bool empty() const { return kept_.empty(); }
 
 private:
-    struct KeptTile {
-        std::size_t tile;
-        const std::uint8_t* bytes;
-    };
-    // Where a tile lies: its first row and byte, and its size.
-    struct TileExtent {
+    // A block of the picture's bytes: its first row and byte, and its size.
+    struct Extent {
         std::size_t top, left, rows, width;
     };
-    TileExtent extent(std::size_t tile) const;
-    void keep(const Bitmap& bitmap, std::size_t tile);
+    // What was kept of one block, a tile or an exact area (no tile).
+    struct Kept {
+        static constexpr std::size_t kNoTile = SIZE_MAX;
+        std::size_t tile;
+        Extent extent;
+        const std::uint8_t* bytes;
+    };
+    Extent extent(std::size_t tile) const;
+    // The area clipped to the picture, noted as changed; nothing when empty.
+    std::optional<PixelArea> announce(const Bitmap& bitmap, PixelArea area);
+    void keep(const Bitmap& bitmap, std::size_t tile, Extent e);
     std::uint8_t* storage(std::size_t n);
 
     // The tiling of the picture being edited.
@@ -81,7 +92,11 @@ private:
     // Per tile: whether it is kept. Only the entries of kept tiles are ever
     // set, so starting over clears just those.
     std::vector<bool> isKept_;
-    std::vector<KeptTile> kept_;
+    // In the order kept. A block kept later may hold bytes that one kept
+    // before it had already seen written, so they are written back from the
+    // last to the first: each byte then ends as the first block kept of it
+    // holds it, which is as it was before the edit.
+    std::vector<Kept> kept_;
     // The kept bytes, in blocks that are never moved; the first block is
     // kept from edit to edit, so a small edit allocates nothing.
     std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;

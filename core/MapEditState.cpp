@@ -2,6 +2,7 @@
 
 #include "BlankBoard.h"
 #include "BoardGeometry.h"
+#include "BorderRing.h"
 
 namespace torvanel {
 
@@ -123,18 +124,14 @@ void MapEditState::RestoreBorder()
     const ContentWatch watch(map_, contentReplaced_);
     beginEdit();
     const Recording recording(map_, journal_);
-    const int w = map_.Width(), h = map_.Height();
-    constexpr int band = BoardGeometry::kBorder;
+    // The four silver bands and the two black outlines over them, painted
+    // as they end, each pixel once: the undo keeps just the ring they cover.
+    map_.paintOnce(borderRing(map_.Width(), map_.Height()));
+    // The surface as the fills and outlines leave it: a cleared silver
+    // brush (a fill sets its colour and so makes it solid again), a black pen.
     map_.Brush.SetColor(kSilver);
-    map_.Brush.SetStyle(BrushStyle::bsSolid);
-    map_.FillRect(0, 0, w, band);
-    map_.FillRect(0, 0, band, h);
-    map_.FillRect(w - band, 0, w, h);
-    map_.FillRect(0, h - band, w, h);
-    map_.Pen.Color = kBlack;
     map_.Brush.SetStyle(BrushStyle::bsClear);
-    map_.Rectangle(band - 1, band - 1, w - band + 1, h - band + 1);
-    map_.Rectangle(band, band, w - band, h - band);
+    map_.Pen.Color = kBlack;
     endEdit();
 }
 

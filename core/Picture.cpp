@@ -169,7 +169,7 @@ void unpackIndices(const Bitmap& b, int y, int x, std::vector<std::uint8_t>& ind
 
 // Sets n bytes. Lines and border bands are a few pixels wide and many rows
 // high: two overlapping word stores per row beat a call to memset.
-void fillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value)
+inline void fillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value)
 {
     const std::uint64_t pattern = 0x0101010101010101ull * value;
     if (n > 32) {
@@ -178,9 +178,35 @@ void fillBytes(std::uint8_t* p, std::size_t n, std::uint8_t value)
         for (std::size_t i = 0; i + 8 < n; i += 8)
             std::memcpy(p + i, &pattern, 8);
         std::memcpy(p + n - 8, &pattern, 8);
+    } else if (n >= 4) {
+        // Overlapping stores again, also for fewer bytes: a loop here
+        // becomes a call to memset, which costs many times the stores.
+        const auto word = static_cast<std::uint32_t>(pattern);
+        std::memcpy(p, &word, 4);
+        std::memcpy(p + n - 4, &word, 4);
+    } else if (n >= 2) {
+        const auto half = static_cast<std::uint16_t>(pattern);
+        std::memcpy(p, &half, 2);
+        std::memcpy(p + n - 2, &half, 2);
+    } else if (n == 1) {
+        *p = value;
+    }
+}
+
+// Copies `row` into `rows` rows from `to` on. A row of a band along a side
+// is short: two overlapping copies of a fixed size are made inline.
+void copyIntoRows(std::uint8_t* to, std::size_t stride, const std::vector<std::uint8_t>& row, std::size_t rows)
+{
+    const std::uint8_t* from = row.data();
+    const std::size_t n = row.size();
+    if (n >= 16 && n <= 32) {
+        for (std::size_t r = 0; r < rows; ++r, to += stride) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
+        }
     } else {
-        for (std::size_t i = 0; i < n; ++i)
-            p[i] = value;
+        for (std::size_t r = 0; r < rows; ++r, to += stride)
+            std::memcpy(to, from, n);
     }
 }
 
@@ -371,6 +397,70 @@ void Picture::Rectangle(int left, int top, int right, int bottom)
     paintArea(x0, b, x1, b + 1, Pen.Color);
     paintArea(l, y0, l + 1, y1, Pen.Color);
     paintArea(r, y0, r + 1, y1, Pen.Color);
+}
+
+void Picture::paintOnce(std::span<const ColouredArea> areas)
+{
+    if (areas.empty())
+        return;
+    Bitmap& b = modify();
+    const PixelCodec codec(b);
+    const PixelArea whole{0, 0, b.width, b.height};
+    auto clipped = [&](const PixelArea& a) {
+        return PixelArea{std::max(a.left, whole.left), std::max(a.top, whole.top), std::min(a.right, whole.right),
+                         std::min(a.bottom, whole.bottom)};
+    };
+    auto neighbours = [](const PixelArea& a, const PixelArea& next) {
+        return next.top == a.top && next.bottom == a.bottom && next.left == a.right;
+    };
+    // Rows kept and then painted at a time, so that the painting finds
+    // them still in the nearest cache.
+    constexpr std::int64_t kRowsAtOnce = 64;
+    std::vector<std::uint8_t> pattern;
+    for (std::size_t i = 0; i < areas.size();) {
+        std::size_t j = i + 1;
+        while (j < areas.size() && neighbours(areas[j - 1].area, areas[j].area))
+            ++j;
+        const PixelArea group
+            = clipped({areas[i].area.left, areas[i].area.top, areas[j - 1].area.right, areas[i].area.bottom});
+        if (!group.empty()) {
+            // On a picture of bytes the group's row is made once and copied
+            // into each row: a band along a side is a few pixels wide and
+            // hundreds of rows high, and a fill of each of its runs in each
+            // row would cost more than the copy.
+            pattern.clear();
+            if (b.bitsPerPixel == 8)
+                for (std::size_t k = i; k < j; ++k) {
+                    const PixelArea a = clipped(areas[k].area);
+                    if (!a.empty())
+                        pattern.insert(pattern.end(), static_cast<std::size_t>(a.right - a.left),
+                                       static_cast<std::uint8_t>(codec.nativeFor(areas[k].colour)));
+                }
+            for (std::int64_t from = group.top; from < group.bottom; from += kRowsAtOnce) {
+                const auto top = static_cast<int>(from);
+                const auto bottom = static_cast<int>(std::min(group.bottom, from + kRowsAtOnce));
+                if (journal_.to)
+                    journal_.to->keepExactly(b, {group.left, top, group.right, bottom});
+                if (b.bitsPerPixel == 8 && j == i + 1) {
+                    // One colour: nothing to copy from.
+                    for (int y = top; y < bottom; ++y)
+                        fillBytes(b.row(y) + group.left, pattern.size(), pattern.front());
+                    continue;
+                }
+                if (b.bitsPerPixel == 8) {
+                    copyIntoRows(b.row(top) + group.left, b.stride, pattern, static_cast<std::size_t>(bottom - top));
+                    continue;
+                }
+                for (std::size_t k = i; k < j; ++k) {
+                    const PixelArea a = clipped(areas[k].area);
+                    const std::uint32_t native = codec.nativeFor(areas[k].colour);
+                    for (int y = top; y < bottom && !a.empty(); ++y)
+                        fillSpan(b, y, static_cast<int>(a.left), static_cast<int>(a.right), native);
+                }
+            }
+        }
+        i = j;
+    }
 }
 
 void Picture::FloodFill(int x, int y, Rgb color)

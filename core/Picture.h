@@ -42,6 +42,12 @@ struct SurfacePen {
     Rgb Color = kBlack;
 };
 
+// An area of a picture and the colour it is painted in.
+struct ColouredArea {
+    PixelArea area;
+    Rgb colour;
+};
+
 // A raster picture with its drawing surface. Copies share their pixels until
 // one side draws, so taking a copy costs nothing up front.
 class Picture {
@@ -85,6 +91,12 @@ public:
 
     void FillRect(int left, int top, int right, int bottom);
     void Rectangle(int left, int top, int right, int bottom);
+    // Paints each area in its colour, clipped, each pixel once: the areas
+    // do not overlap. The journal keeps exactly the pixels they cover rather
+    // than the tiles around them, which suits a few long, narrow areas.
+    // Neighbours along a row (the same rows, one's right the other's left)
+    // are kept and painted together.
+    void paintOnce(std::span<const ColouredArea> areas);
     // Paints with the brush every pixel of exactly `color` that is reachable
     // from (x, y) through horizontal and vertical neighbours of that colour.
     void FloodFill(int x, int y, Rgb color);

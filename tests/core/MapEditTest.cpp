@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -273,6 +274,90 @@ TEST_F(MapEdit, BorderRestoreMeasuresThePicturesOwnSize)
             EXPECT_EQ(map.map().Pixels(at.x, at.y), colour)
                 << c.width << " x " << c.height << " at " << at.x << ", " << at.y;
     }
+}
+
+// The border restore as its steps say: four silver bands, then two black
+// outlines over them, drawn with the picture's own fills and outlines.
+Picture borderAsItsSteps(const Picture& map)
+{
+    Picture model;
+    model.setContent(map.content());
+    const int w = model.Width(), h = model.Height();
+    model.Brush.SetColor(kSilver);
+    model.Brush.SetStyle(BrushStyle::bsSolid);
+    model.FillRect(0, 0, w, 24);
+    model.FillRect(0, 0, 24, h);
+    model.FillRect(w - 24, 0, w, h);
+    model.FillRect(0, h - 24, w, h);
+    model.Pen.Color = kBlack;
+    model.Brush.SetStyle(BrushStyle::bsClear);
+    model.Rectangle(23, 23, w - 23, h - 23);
+    model.Rectangle(24, 24, w - 24, h - 24);
+    return model;
+}
+
+// A picture whose neighbouring pixels differ, so that a pixel written where
+// it should not be, or left where it should be written, shows.
+Picture patterned(int width, int height, int bits)
+{
+    std::vector<Rgb> table;
+    for (int i = 0; bits <= 8 && i < (1 << bits); ++i) {
+        const auto v = static_cast<std::uint8_t>(i * 255 / ((1 << bits) - 1));
+        table.push_back({v, static_cast<std::uint8_t>(255 - v), v});
+    }
+    Bitmap b = Bitmap::make(width, height, bits, table);
+    const PixelCodec codec(b);
+    const std::uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            codec.setNative(
+                b, x, y, (static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u) & mask);
+    Picture p;
+    p.setContent(std::move(b));
+    return p;
+}
+
+TEST_F(MapEdit, BorderRestoreIsItsStepsOnEverySizeAndFormatAndUndoesExactly)
+{
+    // The board, an opened map, and the sizes at which the bands meet and
+    // the outlines cross or fall outside the picture. At 53 pixels wide and
+    // one bit a pixel the two sides of a row share a byte, which the undo
+    // keeps twice, once before and once after the left side is painted.
+    const std::pair<int, int> sizes[]
+        = {{880, 656}, {500, 400}, {53, 120}, {51, 51},  {50, 50}, {49, 49}, {48, 48}, {47, 120}, {120, 47},
+           {30, 90},   {25, 25},   {24, 24},  {23, 200}, {10, 10}, {1, 1},   {1, 300}, {300, 1}};
+    for (const int bits : {1, 4, 8, 16, 24, 32})
+        for (const auto& [width, height] : sizes) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + std::to_string(bits)
+                         + " bits");
+            MapEditState map;
+            map.replaceMap(patterned(width, height, bits));
+            // A door drawn across the left border first: the restore writes
+            // over pixels an edit changed, and the undo must give the door back.
+            state.SelectPiece("TUER1", PlacementMode::LeftEdge);
+            map.ApplyPress(state, 30, 30);
+            const Bitmap before = map.map().content();
+            const Picture expected = borderAsItsSteps(map.map());
+
+            map.RestoreBorder();
+            ASSERT_EQ(map.map().content().pixels, expected.content().pixels);
+            EXPECT_EQ(map.map().Brush.Color(), expected.Brush.Color());
+            EXPECT_EQ(map.map().Brush.Style(), expected.Brush.Style());
+            EXPECT_EQ(map.map().Pen.Color, expected.Pen.Color);
+            EXPECT_EQ(map.UndoCopy().content().pixels, before.pixels);
+
+            map.UndoLastEdit();
+            ASSERT_EQ(map.map().content().pixels, before.pixels);
+        }
+}
+
+TEST_F(MapEdit, BorderRestoreKeepsForItsUndoOnlyTheRingItWrites)
+{
+    // The bands are 24 pixels deep and the inner outline lies on the 25th:
+    // on the board that is 25 whole rows at the top and at the bottom, and
+    // 25 pixels at each end of the 606 rows between.
+    edit.RestoreBorder();
+    EXPECT_EQ(edit.undoBytes(), std::size_t{2 * 25 * 880 + 2 * 25 * 606});
 }
 
 TEST_F(MapEdit, UndoTakesBackOneEditOnly)

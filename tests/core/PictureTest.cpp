@@ -242,6 +242,23 @@ TEST(PictureSurface, FillRectIsClippedAndExcludesRightAndBottom)
     EXPECT_EQ(rowsOf(map), "....\n....\n##..\n");
 }
 
+TEST(PictureSurface, FillRectOfBytesWritesExactlyItsColumnsWhateverTheWidth)
+{
+    // Short runs of bytes are written as a few stores that overlap; every
+    // width from one pixel to past the longest such run, at every offset
+    // within a word, must write its pixels and no neighbour.
+    for (int left = 0; left < 8; ++left)
+        for (int width = 1; width <= 40; ++width) {
+            Picture map = greyMap(56, 1, 255);
+            map.Brush.SetColor(kBlack);
+            map.FillRect(left, 0, left + width, 1);
+            std::string expected(56, '.');
+            expected.replace(static_cast<std::size_t>(left), static_cast<std::size_t>(width),
+                             static_cast<std::size_t>(width), '#');
+            ASSERT_EQ(rowsOf(map), expected + "\n") << width << " pixels from " << left;
+        }
+}
+
 TEST(PictureSurface, RectangleOutlinesWithThePen)
 {
     Picture map = greyMap(5, 4, 192);

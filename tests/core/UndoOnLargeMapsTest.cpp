@@ -34,6 +34,10 @@ const PictureCase kPictures[] = {
     {"4-bit, two pixels a byte", 777, 301, 4, true},
     {"1-bit, eight pixels a byte", 2001, 130, 1, true},
     {"32-bit", 300, 200, 32, true},
+    // The border's top band of 23 rows holds more than a storage block of
+    // the undo, and so does a single row of this one.
+    {"24-bit, border bands larger than a storage block", 16000, 60, 24, true},
+    {"24-bit, rows longer than a storage block", 360000, 3, 24, false},
 };
 
 std::vector<Rgb> tableFor(int bits)
