@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <istream>
@@ -413,6 +414,29 @@ Bitmap readBmp(std::istream& file)
 {
     StreamSource in(file);
     return decodeGuarded(in);
+}
+
+BmpSize bmpSize(std::span<const std::uint8_t> file)
+{
+    constexpr std::size_t at = kFileHeaderSize + 4;  // the fields after the info header's size
+    if (file.size() < at || file[0] != 'B' || file[1] != 'M')
+        return {};
+    const std::uint32_t headerSize = u32(file, kFileHeaderSize);
+    std::int64_t width, height;
+    if (headerSize == kCoreHeaderSize && file.size() >= at + 4) {
+        width = u16(file, at);
+        height = static_cast<std::int16_t>(u16(file, at + 2));
+    } else if (headerSize >= kInfoHeaderSize && file.size() >= at + 8) {
+        width = s32(file, at);
+        height = s32(file, at + 4);
+    } else {
+        return {};
+    }
+    // A negative height says the rows are stored from the top.
+    height = height < 0 ? -height : height;
+    if (width <= 0 || height == 0 || width > INT_MAX || height > INT_MAX)
+        return {};
+    return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::vector<std::uint8_t> encodeBmp(const Bitmap& b)

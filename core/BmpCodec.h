@@ -29,6 +29,16 @@ Bitmap decodeBmp(std::span<const std::uint8_t> file);
 // it cannot.
 Bitmap readBmp(std::istream& file);
 
+// The picture's width and height as the file's headers give them, without
+// reading its pixels: what a window lays out before it shows the picture.
+// {0, 0} where the headers are not those of a bitmap; a file that gives a
+// size here may still fail to decode.
+struct BmpSize {
+    int width = 0;
+    int height = 0;
+};
+BmpSize bmpSize(std::span<const std::uint8_t> file);
+
 // Encodes a picture as a Windows bitmap file; an empty picture gives zero bytes.
 std::vector<std::uint8_t> encodeBmp(const Bitmap& bitmap);
 

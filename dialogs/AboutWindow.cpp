@@ -1,6 +1,7 @@
 #include "AboutWindow.h"
 
 #include "ArtworkCatalogue.h"
+#include "BmpCodec.h"
 #include "PictureImage.h"
 #include "PixelArt.h"
 #include "PreviewFlag.h"
@@ -15,8 +16,6 @@
 #include <QScreen>
 
 #include <array>
-#include <cstdint>
-#include <cstdlib>
 
 namespace torvanel {
 
@@ -41,19 +40,13 @@ constexpr std::array kLabels{
 
 constexpr const char* kLogoFile = "logo/LOGO.bmp";
 
-// The logo's size from its header alone (a Windows bitmap with a 40-byte
-// header, the rows stored bottom-up), so that the window is laid out at
+// The logo's size from its headers alone, so that the window is laid out at
 // start and the picture is decoded only when the window is first shown.
 QSize logoSize()
 {
     const auto bytes = artwork::file(kLogoFile);
-    if (!bytes || bytes->size() < 26)
-        return {};
-    const auto field = [&](std::size_t at) {
-        return static_cast<std::int32_t>((*bytes)[at] | (*bytes)[at + 1] << 8 | (*bytes)[at + 2] << 16
-                                         | static_cast<std::uint32_t>((*bytes)[at + 3]) << 24);
-    };
-    return {field(18), std::abs(field(22))};
+    const BmpSize size = bytes ? bmpSize(*bytes) : BmpSize{};
+    return {size.width, size.height};
 }
 
 // The logo with its white left out, so that the window's face shows through.

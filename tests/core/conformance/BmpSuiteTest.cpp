@@ -194,8 +194,15 @@ void expectPictureOrEditorError(std::span<const std::uint8_t> bytes, std::size_t
 {
     SCOPED_TRACE("first " + std::to_string(length) + " bytes");
     try {
+        // The size read from the headers alone never reads past the bytes
+        // and is the decoded picture's.
+        const BmpSize size = bmpSize(bytes.first(length));
         const Bitmap b = decodeBmp(bytes.first(length));
         expectWellFormedAndRoundTrips(b);
+        if (!b.empty()) {
+            EXPECT_EQ(size.width, b.width);
+            EXPECT_EQ(size.height, b.height);
+        }
     } catch (const EditorError& e) {
         EXPECT_TRUE(std::string(e.what()) == kInvalid || std::string(e.what()) == kStreamRead) << e.what();
     } catch (const std::exception& e) {
