@@ -7,6 +7,7 @@
 #include "MainFrame.h"
 #include "ModalWindows.h"
 #include "OverlayWindow.h"
+#include "ProgramStyle.h"
 #include "QtArtwork.h"
 #include "WindowSystemChoice.h"
 
@@ -16,6 +17,7 @@ namespace torvanel {
 
 EditorProgram::EditorProgram(QApplication& app)
 {
+    useProgramStyle();
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setWindowIcon(applicationIcon());
     installGermanTexts(app);

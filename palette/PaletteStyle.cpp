@@ -1,5 +1,7 @@
 #include "PaletteStyle.h"
 
+#include "ProgramStyle.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
@@ -24,7 +26,7 @@ constexpr int kPageHeightAllowance = 28;
 
 }  // namespace
 
-PaletteStyle::PaletteStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+PaletteStyle::PaletteStyle(QObject* owner) : QProxyStyle(QStyleFactory::create(desktopStyleName()))
 {
     setParent(owner);
 }

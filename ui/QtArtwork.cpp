@@ -2,12 +2,11 @@
 
 #include "ArtworkCatalogue.h"
 #include "CursorImage.h"
+#include "DeferredIcon.h"
 #include "PictureImage.h"
 #include "PixelArt.h"
 
 #include <QBitmap>
-#include <QIconEngine>
-#include <QPainter>
 #include <QPixmap>
 
 #include <string>
@@ -16,51 +15,22 @@ namespace torvanel {
 
 namespace {
 
-// The program's icon in every size it is drawn in, decoded when it is first
-// drawn or measured (an offscreen or a Wayland start never asks), by Qt's
-// built-in PNG reader named outright, so that no image-format plugin is
-// loaded to guess the format. The 16-pixel picture is the one of the
-// Windows icon file, pixel for pixel.
-class ApplicationIconEngine : public QIconEngine {
-public:
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, 1.0, mode, state);
+// The program's icon in every size it is drawn in, by Qt's built-in PNG
+// reader named outright, so that no image-format plugin is loaded to guess
+// the format. The 16-pixel picture is the one of the Windows icon file,
+// pixel for pixel.
+QIcon applicationIconSizes()
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage image;
+        if (const auto bytes = artwork::file("icon/mainicon-" + std::to_string(side) + ".png"))
+            image.loadFromData(bytes->data(), static_cast<int>(bytes->size()), "PNG");
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap(size / scale, scale, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
-
-private:
-    const QIcon& icon()
-    {
-        if (icon_.isNull())
-            for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-                QImage image;
-                if (const auto bytes = artwork::file("icon/mainicon-" + std::to_string(side) + ".png"))
-                    image.loadFromData(bytes->data(), static_cast<int>(bytes->size()), "PNG");
-                if (!image.isNull())
-                    icon_.addPixmap(QPixmap::fromImage(image));
-            }
-        return icon_;
-    }
-
-    QIcon icon_;
-};
+    return icon;
+}
 
 Picture builtInPicture(const std::string& path)
 {
@@ -110,6 +80,8 @@ QIcon glyphIcon(std::string_view stem)
     });
 }
 
-QIcon applicationIcon() { return QIcon(new ApplicationIconEngine); }
+// Decoded when first drawn or measured: an offscreen or a Wayland start
+// never asks.
+QIcon applicationIcon() { return deferredIcon(&applicationIconSizes); }
 
 }  // namespace torvanel
