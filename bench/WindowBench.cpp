@@ -37,13 +37,13 @@ double seconds(timeval t) { return static_cast<double>(t.tv_sec) + static_cast<d
 // wall-clock time from the spawn to the probe's end; the CPU column is only
 // this process's waiting, so the probe's own processor time, user and
 // system, all its threads, is the counter `child_cpu_ms`, per start.
-void startProcess(benchmark::State& state, const char* mode)
+void startProcess(benchmark::State& state, const char* mode, const char* program = STARTUP_PROBE)
 {
-    char* argv[] = {const_cast<char*>(STARTUP_PROBE), const_cast<char*>(mode), nullptr};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(mode), nullptr};
     double childCpu = 0;
     for (auto _ : state) {
         pid_t pid = 0;
-        if (posix_spawn(&pid, STARTUP_PROBE, nullptr, nullptr, argv, environ) != 0) {
+        if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
             state.SkipWithError("cannot start the probe");
             return;
         }
@@ -59,9 +59,11 @@ void startProcess(benchmark::State& state, const char* mode)
 }
 void StartBareMainWindow(benchmark::State& state) { startProcess(state, "bare"); }
 void StartBareMainWindowWithMenus(benchmark::State& state) { startProcess(state, "text"); }
+void StartBareProgram(benchmark::State& state) { startProcess(state, "", BARE_WINDOW_PROBE); }
 void StartEditor(benchmark::State& state) { startProcess(state, "editor"); }
 BENCHMARK(StartBareMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(StartBareMainWindowWithMenus)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(StartBareProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(StartEditor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // A frame with one map window, shown on the offscreen screen.

@@ -15,6 +15,8 @@
 #include <QScreen>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 
 namespace torvanel {
 
@@ -37,11 +39,28 @@ constexpr std::array kLabels{
     LabelRow{"Label2", {8, 136, 209, 13}, "Kontakt: über die Projektseite", false},
 };
 
+constexpr const char* kLogoFile = "logo/LOGO.bmp";
+
+// The logo's size from its header alone (a Windows bitmap with a 40-byte
+// header, the rows stored bottom-up), so that the window is laid out at
+// start and the picture is decoded only when the window is first shown.
+QSize logoSize()
+{
+    const auto bytes = artwork::file(kLogoFile);
+    if (!bytes || bytes->size() < 26)
+        return {};
+    const auto field = [&](std::size_t at) {
+        return static_cast<std::int32_t>((*bytes)[at] | (*bytes)[at + 1] << 8 | (*bytes)[at + 2] << 16
+                                         | static_cast<std::uint32_t>((*bytes)[at + 3]) << 24);
+    };
+    return {field(18), std::abs(field(22))};
+}
+
 // The logo with its white left out, so that the window's face shows through.
 QPixmap logoPixmap()
 {
     Picture logo;
-    if (const auto bytes = artwork::file("logo/LOGO.bmp"))
+    if (const auto bytes = artwork::file(kLogoFile))
         logo.LoadFromBytes(*bytes);
     // Automatic transparency: the key is the bottom-left pixel's colour, white.
     logo.Transparent = true;
@@ -61,11 +80,10 @@ AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
     setFont(programFont());
     setPreviewFlagOnPointerMovement(this, false, state);
 
-    auto* logo = new PixelArtLabel(this);
-    logo->setObjectName(QStringLiteral("Image1"));
-    logo->setPixmap(logoPixmap());
-    logo->setGeometry({kLogoPlace, logo->pixmap().size()});
-    setPreviewFlagOnPointerMovement(logo, false, state);
+    logo_ = new PixelArtLabel(this);
+    logo_->setObjectName(QStringLiteral("Image1"));
+    logo_->setGeometry({kLogoPlace, logoSize()});
+    setPreviewFlagOnPointerMovement(logo_, false, state);
 
     for (const LabelRow& row : kLabels) {
         auto* label = new QLabel(QString::fromUtf8(row.text), this);
@@ -74,7 +92,7 @@ AboutWindow::AboutWindow(QWidget* frame, EditorState& state)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (row.title)
             label->setFont(titleFont());
-        fitTextIntoLabel(*label);
+        labels_.push_back(label);
         setPreviewFlagOnPointerMovement(label, false, state);
     }
 
@@ -94,6 +112,19 @@ void AboutWindow::showModal()
         placed_ = true;
     }
     exec();
+}
+
+void AboutWindow::showEvent(QShowEvent* event)
+{
+    // What only the shown window needs: the logo's pixels, and the faces'
+    // measures to fit the texts by. Hidden from start-up on, the window
+    // costs neither until it is first opened.
+    if (logo_->pixmap().isNull()) {
+        logo_->setPixmap(logoPixmap());
+        for (QLabel* label : labels_)
+            fitTextIntoLabel(*label);
+    }
+    QDialog::showEvent(event);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,10 @@
 
 #include <QDialog>
 
+#include <vector>
+
+class QLabel;
+
 namespace torvanel {
 
 // "Info...": the logo, the version label and the credit lines, with one OK
@@ -17,10 +21,13 @@ public:
     void showModal();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Escape does nothing: there is no cancel button.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QLabel* logo_ = nullptr;
+    std::vector<QLabel*> labels_;
     bool placed_ = false;
 };
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolBar>
@@ -88,6 +89,9 @@ QAction* OverlayWindow::addToolButton(QToolBar* toolBar, const char* name, const
     QWidget* button = toolBar->widgetForAction(action);
     button->setObjectName(QString::fromLatin1(name));
     button->setFixedSize(kToolButtonSize);
+    // A tool bar keeps its buttons out of the Tab order; here they are the
+    // window's only controls, so the keyboard must reach them.
+    button->setFocusPolicy(Qt::TabFocus);
     connect(action, &QAction::triggered, this, click);
     return action;
 }
@@ -123,6 +127,15 @@ bool OverlayWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void OverlayWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void OverlayWindow::loadPicture()

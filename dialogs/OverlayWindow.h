@@ -28,6 +28,8 @@ public:
 protected:
     // Watches the frame: the window goes and comes back with it.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape does what the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QAction* addToolButton(QToolBar* toolBar, const char* name, const char* glyph, const QString& hint,

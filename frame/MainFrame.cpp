@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "AboutWindow.h"
+#include "FocusAreas.h"
 #include "MainToolBar.h"
 #include "MapWindow.h"
 #include "MenuMerge.h"
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -84,7 +86,9 @@ MainFrame::MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs
     setStatusBar(statusBar_);
     state_.attachModeText(*statusBar_);
 
-    auto* client = new QWidget;
+    // A child of the frame from the start, so that what is built in it is
+    // measured in the program's face and no other face is ever looked up.
+    auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -115,6 +119,7 @@ MainFrame::MainFrame(EditorState& state, std::unique_ptr<MapFileDialogs> dialogs
 
     startEditing();
     setStartSize();
+    setUpKeyboardAreas();
 }
 
 MainFrame::~MainFrame()
@@ -145,6 +150,37 @@ void MainFrame::setStartSize()
     const QSize size(kClientWidth, kClientHeight + menuHeight);
     resize(size);
     setMinimumSize(size);
+}
+
+void MainFrame::setUpKeyboardAreas()
+{
+    focusAreas_ = new FocusAreas(this);
+    focusAreas_->add(toolBar_);
+    focusAreas_->add(palette_);
+    focusAreas_->add(
+        mdiArea_, [this] { return mapAreaEntry(); }, true);
+}
+
+QWidget* MainFrame::mapAreaEntry() const
+{
+    QMdiSubWindow* window = mdiArea_->activeSubWindow();
+    if (!window && !mapWindows_.empty())
+        window = mapWindows_.front();
+    if (!window)
+        return nullptr;
+    if (QWidget* last = window->focusWidget())
+        return last;
+    // A window that never had the focus: its first control that takes it
+    // by key, or the window itself.
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            return w;
+    return window;
+}
+
+bool MainFrame::focusNextPrevChild(bool next)
+{
+    return (focusAreas_ && focusAreas_->moveWithinArea(next)) || QMainWindow::focusNextPrevChild(next);
 }
 
 void MainFrame::showEvent(QShowEvent* event)

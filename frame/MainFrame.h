@@ -23,6 +23,7 @@ class MapWindow;
 class AboutWindow;
 class OverlayWindow;
 class MainToolBar;
+class FocusAreas;
 
 // The main frame: menu bar, tool bar, palette, status bar and the area in
 // which the map windows live. It owns the map windows and closes them all
@@ -72,6 +73,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab stays within the tool bar, the palette or the map-window area.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -86,6 +89,12 @@ private:
     // Shows the frame's own menus, or the active map window's merged in.
     void refreshMenuBar();
     void setStartSize();
+    // F6 and Shift+F6 between the tool bar, the palette and the map-window
+    // area; Escape out of the map-window area.
+    void setUpKeyboardAreas();
+    // The control of the active map window that takes the focus when F6
+    // enters the map-window area; none without a map window.
+    QWidget* mapAreaEntry() const;
 
     EditorState& state_;
     std::unique_ptr<MapFileDialogs> dialogs_;
@@ -98,6 +107,7 @@ private:
     MainToolBar* toolBar_ = nullptr;
     PiecePalette* palette_ = nullptr;
     QMdiArea* mdiArea_ = nullptr;
+    FocusAreas* focusAreas_ = nullptr;
     AboutWindow* about_ = nullptr;
     OverlayWindow* overlay_ = nullptr;
     bool shownBefore_ = false;

@@ -1,7 +1,9 @@
 #include "MainToolBar.h"
 
+#include "ArrowKeyGroup.h"
 #include "EditorState.h"
 #include "ErrorReporter.h"
+#include "FocusMark.h"
 #include "PreviewFlag.h"
 #include "QtArtwork.h"
 
@@ -45,7 +47,10 @@ MainToolBar::MainToolBar(EditorState& state, QWidget* parent) : QWidget(parent)
             button->setIconSize(QSize(32, 32));
             button->setAutoRaise(true);
             button->setToolTip(QString::fromUtf8(row.hint));
-            button->setFocusPolicy(Qt::NoFocus);
+            // No caption: the hint is what a screen reader says.
+            button->setAccessibleName(button->toolTip());
+            button->setAccessibleDescription(button->toolTip());
+            ArrowKeyGroup::in(this).add(button);
             connect(button, &QToolButton::clicked, this,
                     [this, &state, &row] { runReportingErrors(this, [&] { runToolAction(state, row); }); });
             widget = button;
@@ -53,6 +58,7 @@ MainToolBar::MainToolBar(EditorState& state, QWidget* parent) : QWidget(parent)
         widget->setObjectName(QString::fromUtf8(row.objectName));
         setPreviewFlagOnPointerMovement(widget, true, state);
     }
+    markFocusWithin(this);
 }
 
 }  // namespace torvanel

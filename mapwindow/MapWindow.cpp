@@ -2,6 +2,7 @@
 
 #include "CloseQuestion.h"
 #include "FrameCommands.h"
+#include "MapCanvas.h"
 #include "MapClipboard.h"
 #include "MapFileDialogs.h"
 #include "MapLayers.h"
@@ -40,7 +41,18 @@ constexpr std::array kMenus{
     MenuRow<MapWindow>{"Bearbeiten1", "&Bearbeiten", 1, kBearbeiten},
 };
 
+// The map's scroll area. Tab within a child window brings the focus back to
+// the canvas, its one control, and a plain scroll area would then scroll to
+// show the whole canvas, which is larger than the window; the canvas keeps
+// its key cursor in sight itself.
+class MapScrollArea : public QScrollArea {
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 constexpr int kTimerInterval = 500;
+// How much of the map the scroll area keeps in sight around the key cursor.
+constexpr int kKeyCursorMargin = 16;
 
 }  // namespace
 
@@ -61,17 +73,20 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
 
     // The window's own surface: the scroll area's background and the canvas
     // that carries the layers. Scroll bars appear when the window is smaller.
-    scroll_ = new QScrollArea;
+    // The canvas takes the focus for the map; the scroll area, which would
+    // scroll by the arrow keys, takes none.
+    scroll_ = new MapScrollArea;
     scroll_->setBackgroundRole(QPalette::Button);
-    auto* canvas = new QWidget;
-    canvas->setBackgroundRole(QPalette::Button);
-    canvas->setAutoFillBackground(true);
-    mapLayer_ = new MapLayer(canvas);
-    previewLayer_ = new PreviewLayer(canvas);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    canvas_ = new MapCanvas;
+    canvas_->setBackgroundRole(QPalette::Button);
+    canvas_->setAutoFillBackground(true);
+    mapLayer_ = new MapLayer(canvas_);
+    previewLayer_ = new PreviewLayer(canvas_);
     previewLayer_->raise();
-    scroll_->setWidget(canvas);
+    scroll_->setWidget(canvas_);
     setWidget(scroll_);
-    for (QWidget* surface : {static_cast<QWidget*>(scroll_->viewport()), canvas})
+    for (QWidget* surface : {static_cast<QWidget*>(scroll_->viewport()), static_cast<QWidget*>(canvas_)})
         setPreviewFlagOnPointerMovement(surface, false, state_);
 
     // The layer, the canvas, "Rückgängig" and the caption follow the document.
@@ -82,10 +97,16 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     connect(&document_, &MapDocument::areaChanged, mapLayer_, &MapLayer::showChange);
     connect(&document_, &MapDocument::undoAvailableChanged, undoAction_, &QAction::setEnabled);
     connect(&document_, &MapDocument::captionChanged, this, &QWidget::setWindowTitle);
+    canvas_->setCaption(document_.caption());
+    connect(&document_, &MapDocument::captionChanged, canvas_, &MapCanvas::setCaption);
 
     connect(mapLayer_, &MapLayer::pressed, this, &MapWindow::pressOnMap);
     connect(previewLayer_, &PreviewLayer::pressed, this, &MapWindow::pressOnMap);
     connect(previewLayer_, &PreviewLayer::moved, this, &MapWindow::pointerMovedOverMap);
+    connect(mapLayer_, &MapLayer::pressed, canvas_, &MapCanvas::followPointerPress);
+    connect(previewLayer_, &PreviewLayer::pressed, canvas_, &MapCanvas::followPointerPress);
+    connect(canvas_, &MapCanvas::keyMoved, this, &MapWindow::keyMovedOverMap);
+    connect(canvas_, &MapCanvas::keyPressed, this, &MapWindow::pressOnMap);
     connect(&previewTimer_, &QTimer::timeout, this, &MapWindow::previewTimerTick);
     previewTimer_.start(kTimerInterval);
 
@@ -94,11 +115,7 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     hover_.LastHoverCell = {0, 0};
 }
 
-void MapWindow::fitCanvas()
-{
-    QWidget* canvas = scroll_->widget();
-    canvas->resize(mapLayer_->size().expandedTo(previewLayer_->size()));
-}
+void MapWindow::fitCanvas() { canvas_->resize(mapLayer_->size().expandedTo(previewLayer_->size())); }
 
 void MapWindow::loadMapFile(const QString& path) { document_.open(path); }
 void MapWindow::showMapFile(const MapFileContent& file) { document_.takeMapFile(file); }
@@ -152,6 +169,17 @@ void MapWindow::pointerMovedOverMap(QPoint point)
     case HoverStep::Action::Clear: previewLayer_->ClearPreview(); break;
     }
     hover_.LastHoverCell = step.hoverCell;
+}
+
+void MapWindow::keyMovedOverMap(QPoint point)
+{
+    // Over the preview layer the pointer moves the preview; beyond it, over
+    // a larger map, the map layer takes the movement and nothing follows.
+    if (previewLayer_->geometry().contains(point))
+        pointerMovedOverMap(point);
+    const QRect mark = canvas_->markArea();
+    scroll_->ensureVisible(mark.center().x(), mark.center().y(), mark.width() / 2 + kKeyCursorMargin,
+                           mark.height() / 2 + kKeyCursorMargin);
 }
 
 void MapWindow::previewTimerTick()

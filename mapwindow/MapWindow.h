@@ -17,6 +17,7 @@ class QScrollArea;
 namespace torvanel {
 
 class FrameCommands;
+class MapCanvas;
 class MapFileDialogs;
 class MapLayer;
 class PreviewLayer;
@@ -46,6 +47,7 @@ public:
     QAction* action(const QString& objectName) const { return menuAction(menus_, objectName); }
     PreviewLayer* previewLayer() const { return previewLayer_; }
     MapLayer* mapLayer() const { return mapLayer_; }
+    MapCanvas* canvas() const { return canvas_; }
 
     // Reads a map file into this window: the map takes the file's size,
     // format and colours, the caption its full path. Throws EditorError and
@@ -68,6 +70,8 @@ public:
     // The input handlers, with points in picture pixels.
     void pressOnMap(QPoint point);
     void pointerMovedOverMap(QPoint point);
+    // The key cursor moved to `point`: as the pointer moving there.
+    void keyMovedOverMap(QPoint point);
     void previewTimerTick();
 
 signals:
@@ -97,6 +101,7 @@ private:
     std::vector<GroupedMenu> menus_;
     QAction* undoAction_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    MapCanvas* canvas_ = nullptr;
     MapLayer* mapLayer_ = nullptr;
     PreviewLayer* previewLayer_ = nullptr;
     QTimer previewTimer_;

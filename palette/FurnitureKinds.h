@@ -18,7 +18,7 @@ struct FurnitureKindEntry {
 };
 
 // A kind whose picture shows the thumbnail of its view 1, at its own size or
-// stretched into `box`.
+// stretched into `box`; its hint is its name.
 consteval FurnitureKindEntry furnitureKind(std::string_view stem, std::string_view objectName, int x, int y,
                                            std::string_view hint, Box box = {})
 {
@@ -27,7 +27,7 @@ consteval FurnitureKindEntry furnitureKind(std::string_view stem, std::string_vi
     });
     if (first == artwork::kPieces.end())
         throw "a furniture kind without its view 1 in artwork/catalogue.txt";
-    return {placeShowing(*first, objectName, x, y, hint, box), stem};
+    return {placeShowing(*first, objectName, x, y, hint, hint, box), stem};
 }
 
 inline constexpr auto kFurnitureKinds = std::to_array<FurnitureKindEntry>({

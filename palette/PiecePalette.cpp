@@ -1,5 +1,6 @@
 #include "PiecePalette.h"
 
+#include "FocusMark.h"
 #include "PaletteEntryBuilder.h"
 #include "PaletteGroups.h"
 #include "PaletteStyle.h"
@@ -81,6 +82,7 @@ PiecePalette::PiecePalette(EditorState& state, QWidget* parent) : QTabWidget(par
     for (const PaletteEntry& entry : paletteEntries())
         addPaletteEntry(groups.at(entry.group), entry, state, this);
     setCurrentIndex(0);
+    markFocusWithin(this);
 }
 
 }  // namespace torvanel

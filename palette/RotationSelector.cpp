@@ -46,6 +46,9 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
         button->setObjectName(QStringLiteral("Button%1").arg(view));
         button->setGeometry(QRect(kViewButtonPlaces[view - 1], QSize(25, 25)));
         button->setToolTip(QStringLiteral("Sicht %1").arg(view));
+        // The caption alone says nothing to a screen reader's listener.
+        button->setAccessibleName(button->toolTip());
+        button->setAccessibleDescription(button->toolTip());
         // Enter on a focused view button presses that button.
         button->setAutoDefault(true);
         setPreviewFlagOnPointerMovement(button, true, state_);

@@ -7,21 +7,25 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <utility>
+
 namespace torvanel {
 
 namespace {
 
 class PixelArtIconEngine : public QIconEngine {
 public:
-    explicit PixelArtIconEngine(QImage picture) : picture_(std::move(picture)) {}
+    explicit PixelArtIconEngine(QImage picture) : picture_(std::move(picture)), made_(true) {}
+    explicit PixelArtIconEngine(std::function<QImage()> make) : make_(std::move(make)) {}
 
     // Qt asks for the size in screen pixels: the icon's size times the
     // screen's scale.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        if (picture_.isNull() || size.isEmpty())
+        const QImage& shown = picture();
+        if (shown.isNull() || size.isEmpty())
             return {};
-        QPixmap scaled = QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QPixmap scaled = QPixmap::fromImage(shown.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         if (mode == QIcon::Normal)
             return scaled;
         QStyleOption option;
@@ -40,16 +44,35 @@ public:
         painter->restore();
     }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {picture_.size()}; }
-    QIconEngine* clone() const override { return new PixelArtIconEngine(picture_); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {picture().size()}; }
+    QIconEngine* clone() const override
+    {
+        return made_ ? new PixelArtIconEngine(picture_) : new PixelArtIconEngine(make_);
+    }
 
 private:
+    const QImage& picture()
+    {
+        if (!made_) {
+            picture_ = make_();
+            made_ = true;
+        }
+        return picture_;
+    }
+
+    std::function<QImage()> make_;
     QImage picture_;
+    bool made_ = false;
 };
 
 }  // namespace
 
 QIcon pixelArtIcon(const QImage& picture) { return QIcon(new PixelArtIconEngine(picture)); }
+
+QIcon pixelArtIcon(std::function<QImage()> makePicture)
+{
+    return QIcon(new PixelArtIconEngine(std::move(makePicture)));
+}
 
 void PixelArtLabel::paintEvent(QPaintEvent* event)
 {

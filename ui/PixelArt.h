@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include <functional>
+
 namespace torvanel {
 
 // Pixel art on a scaled screen: the glyphs, the logo and the pictures are
@@ -16,6 +18,10 @@ namespace torvanel {
 // block and at 1.5 no colour appears that the picture does not have. A
 // disabled or selected icon is made from that, as the style makes it.
 QIcon pixelArtIcon(const QImage& picture);
+
+// The same icon, its picture made by `makePicture` when it is first needed:
+// a window built hidden decodes nothing until it is shown.
+QIcon pixelArtIcon(std::function<QImage()> makePicture);
 
 // A label that shows its pixmap at its own size without smoothing, placed
 // by its alignment in its contents. Text labels and scaled contents are

@@ -6,6 +6,8 @@
 #include "PixelArt.h"
 
 #include <QBitmap>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 
 #include <string>
@@ -14,15 +16,51 @@ namespace torvanel {
 
 namespace {
 
-QImage builtInImage(const std::string& path)
-{
-    const auto bytes = artwork::file(path);
-    if (!bytes)
-        return {};
-    QImage image;
-    image.loadFromData(bytes->data(), static_cast<int>(bytes->size()));
-    return image;
-}
+// The program's icon in every size it is drawn in, decoded when it is first
+// drawn or measured (an offscreen or a Wayland start never asks), by Qt's
+// built-in PNG reader named outright, so that no image-format plugin is
+// loaded to guess the format. The 16-pixel picture is the one of the
+// Windows icon file, pixel for pixel.
+class ApplicationIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (icon_.isNull())
+            for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+                QImage image;
+                if (const auto bytes = artwork::file("icon/mainicon-" + std::to_string(side) + ".png"))
+                    image.loadFromData(bytes->data(), static_cast<int>(bytes->size()), "PNG");
+                if (!image.isNull())
+                    icon_.addPixmap(QPixmap::fromImage(image));
+            }
+        return icon_;
+    }
+
+    QIcon icon_;
+};
 
 Picture builtInPicture(const std::string& path)
 {
@@ -59,27 +97,19 @@ QCursor builtInCursor(std::string_view name)
 
 QIcon glyphIcon(std::string_view stem)
 {
-    const std::string base = "glyphs/" + std::string(stem);
-    QImage image = pictureImage(builtInPicture(base + ".bmp"));
-    const Picture mask = builtInPicture(base + "-mask.bmp");
-    for (int y = 0; y < image.height() && y < mask.Height(); ++y)
-        for (int x = 0; x < image.width() && x < mask.Width(); ++x)
-            if (mask.Pixels(x, y) == kWhite)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return pixelArtIcon(image);
+    // Made when first drawn or measured: the hidden windows' buttons decode
+    // nothing at start.
+    return pixelArtIcon([base = "glyphs/" + std::string(stem)] {
+        QImage image = pictureImage(builtInPicture(base + ".bmp"));
+        const Picture mask = builtInPicture(base + "-mask.bmp");
+        for (int y = 0; y < image.height() && y < mask.Height(); ++y)
+            for (int x = 0; x < image.width() && x < mask.Width(); ++x)
+                if (mask.Pixels(x, y) == kWhite)
+                    image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        return image;
+    });
 }
 
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (const char* path :
-         {"icon/MAINICON.ico", "icon/mainicon-24.png", "icon/mainicon-32.png", "icon/mainicon-48.png",
-          "icon/mainicon-64.png", "icon/mainicon-128.png", "icon/mainicon-256.png"}) {
-        const QImage image = builtInImage(path);
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
-}
+QIcon applicationIcon() { return QIcon(new ApplicationIconEngine); }
 
 }  // namespace torvanel

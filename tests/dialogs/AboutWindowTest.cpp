@@ -107,6 +107,8 @@ TEST_F(AboutWindowTest, TheLogosWhiteShowsTheButtonFace)
     QPalette palette = about.palette();
     palette.setColor(QPalette::Button, face);
     about.setPalette(palette);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
 
     Picture logo;
     logo.LoadFromBytes(*artwork::file("logo/LOGO.bmp"));

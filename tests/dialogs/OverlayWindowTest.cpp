@@ -307,6 +307,34 @@ TEST_F(OverlayWindowTest, ClosingOnlyHidesAndReopeningKeepsPreviewButtonAndPlace
     EXPECT_EQ(editor.state.CurrentStamp.Pixels(0, 0), (Rgb{9, 99, 199}));
 }
 
+// The keyboard reaches both buttons, each showing that it has the focus,
+// and Escape does what the close box does: it hides the window, which keeps
+// its state.
+TEST_F(OverlayWindowTest, TabReachesBothButtonsAndEscapeHidesTheWindow)
+{
+    load(files.write("a.bmp", plainFile(3, 3, {9, 99, 199})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+    button("ToolButton1")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(testing::focusSoonOn(QStringLiteral("ToolButton1")));
+
+    const QImage unfocused = button("ToolButton3")->grab().toImage();
+    for (const char* next : {"ToolButton3", "ToolButton1", "ToolButton3"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(testing::focusSoonOn(QString::fromLatin1(next)));
+    }
+    EXPECT_NE(button("ToolButton3")->grab().toImage(), unfocused) << "the focused button shows a mark";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(testing::focusSoonOn(QStringLiteral("ToolButton1")));
+
+    const QImage before = shown();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(testing::hiddenSoon(&window));
+    window.showFromMenu();
+    EXPECT_TRUE(testing::shownSoon(&window));
+    EXPECT_TRUE(takeOverEnabled());
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(OverlayWindowTest, ShowingItAgainWhileShownOnlyBringsItToTheFront)
 {
     window.move(15, 25);

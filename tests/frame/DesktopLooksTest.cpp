@@ -136,6 +136,9 @@ TEST_P(DesktopFonts, KeepTheAboutAndOverlayWindowsInTheirPlaces)
 {
     look.useFont(GetParam());
     AboutWindow about(nullptr, state);
+    // The texts are fitted to their labels as the window is shown.
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     EXPECT_EQ(about.size(), QSize(225, 207));
     const std::pair<const char*, QRect> labels[] = {
         {"Label3", {16, 80, 193, 26}},

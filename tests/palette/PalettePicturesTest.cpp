@@ -10,8 +10,10 @@
 #include "StretchedImage.h"
 #include "Thumbnails.h"
 #include "ValuePrinting.h"
+#include "WaitFor.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
@@ -42,6 +44,7 @@ struct ShownPicture {
     QRect box;
     Look look;
     std::string hint;
+    std::string spoken;                 // its name for screen readers
     std::string picture;                // the piece whose palette picture it shows
     std::optional<PlacementMode> mode;  // what a click selects; nothing for a furniture picture
     int furnitureKind = -1;
@@ -52,10 +55,10 @@ std::vector<ShownPicture> allPictures()
     std::vector<ShownPicture> pictures;
     const auto rect = [](testing::Box b) { return QRect(b.x, b.y, b.width, b.height); };
     for (const auto& e : kPaletteRows)
-        pictures.push_back({e.group, e.name, rect(e.box), e.look, e.hint, e.artwork, e.mode});
+        pictures.push_back({e.group, e.name, rect(e.box), e.look, e.hint, e.spoken, e.artwork, e.mode});
     for (const auto& f : kFurnitureRows)
         pictures.push_back(
-            {"Auswahl", f.name, rect(f.box), f.look, f.hint, std::string(f.stem) + "1", std::nullopt, f.kind});
+            {"Auswahl", f.name, rect(f.box), f.look, f.hint, f.hint, std::string(f.stem) + "1", std::nullopt, f.kind});
     return pictures;
 }
 
@@ -126,7 +129,9 @@ TEST_F(PalettePictures, SitInTheirGroupsWithTheirBoxesHintsAndPictures)
         EXPECT_EQ(widget->geometry(), p.box) << name;
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(p.hint)) << name;
         EXPECT_EQ(widget->cursor().shape(), Qt::PointingHandCursor) << name;
-        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << name;
+        // The keyboard reaches it through its group; a click leaves the
+        // focus where it was.
+        EXPECT_FALSE(widget->focusPolicy() & Qt::ClickFocus) << name;
 
         const std::optional<ThumbnailKind> kind = ThumbnailKindOf(p.picture);
         ASSERT_TRUE(kind) << name << " shows " << p.picture << ", which has no palette picture";
@@ -169,6 +174,31 @@ TEST_F(PalettePictures, NoOtherPictureIsClickable)
     EXPECT_EQ(found, expected);
 }
 
+// Another piece in fill mode, so that every part of a selection shows.
+void startFromAnotherPieceInFillMode(EditorState& state)
+{
+    state.SelectPiece("ORK", PlacementMode::Stamp);
+    state.SelectFill();
+    state.FurnitureView = 3;
+}
+
+// What a click on `p` must have done after the start above.
+void expectSelectionOf(const ShownPicture& p, const EditorState& state, const std::string& where)
+{
+    if (p.mode) {
+        EXPECT_TRUE(testing::holdsArtwork(state.CurrentStamp, p.picture)) << where;
+        EXPECT_EQ(state.PlacementMode, *p.mode) << where;
+        EXPECT_EQ(state.ModeText(), "") << where;
+        EXPECT_EQ(state.FurnitureView, 3) << where;
+    } else {
+        EXPECT_TRUE(testing::holdsArtwork(state.CurrentStamp, "ORK")) << where;
+        EXPECT_EQ(state.PlacementMode, PlacementMode::Fill) << where;
+        EXPECT_EQ(state.ModeText(), kFillModeText) << where;
+        EXPECT_EQ(state.FurnitureKind, p.furnitureKind) << where;
+        EXPECT_EQ(state.FurnitureView, 1) << where;
+    }
+}
+
 TEST_F(PalettePictures, ClicksSelectTheirPiecesAndFurnitureOnlyChoosesTheKind)
 {
     std::map<PlacementMode, int> entriesByMode;
@@ -176,25 +206,11 @@ TEST_F(PalettePictures, ClicksSelectTheirPiecesAndFurnitureOnlyChoosesTheKind)
         const std::string& name = p.name;
         QAbstractButton* widget = widgetOf(p);
         ASSERT_NE(widget, nullptr) << name;
-        // Start from another piece in fill mode, so that every part of the
-        // selection shows.
-        host.state.SelectPiece("ORK", PlacementMode::Stamp);
-        host.state.SelectFill();
-        host.state.FurnitureView = 3;
+        startFromAnotherPieceInFillMode(host.state);
         QTest::mouseClick(widget, Qt::LeftButton);
-        if (p.mode) {
-            EXPECT_TRUE(testing::holdsArtwork(host.state.CurrentStamp, p.picture)) << name;
-            EXPECT_EQ(host.state.PlacementMode, *p.mode) << name;
-            EXPECT_EQ(host.state.ModeText(), "") << name;
-            EXPECT_EQ(host.state.FurnitureView, 3) << name;
+        expectSelectionOf(p, host.state, name);
+        if (p.mode)
             ++entriesByMode[host.state.PlacementMode];
-        } else {
-            EXPECT_TRUE(testing::holdsArtwork(host.state.CurrentStamp, "ORK")) << name;
-            EXPECT_EQ(host.state.PlacementMode, PlacementMode::Fill) << name;
-            EXPECT_EQ(host.state.ModeText(), kFillModeText) << name;
-            EXPECT_EQ(host.state.FurnitureKind, p.furnitureKind) << name;
-            EXPECT_EQ(host.state.FurnitureView, 1) << name;
-        }
     }
     const std::map<PlacementMode, int> expectedModes = {{PlacementMode::Stamp, 63},
                                                         {PlacementMode::LeftEdge, 5},
@@ -202,6 +218,35 @@ TEST_F(PalettePictures, ClicksSelectTheirPiecesAndFurnitureOnlyChoosesTheKind)
                                                         {PlacementMode::LeftOverhang, 2},
                                                         {PlacementMode::TopOverhang, 2}};
     EXPECT_EQ(entriesByMode, expectedModes);
+}
+
+TEST_F(PalettePictures, SpaceAndEnterOnAFocusedPictureSelectAsAClickDoes)
+{
+    host.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    for (const ShownPicture& p : pictures)
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            const std::string where = p.name + ", key " + QKeySequence(key).toString().toStdString();
+            QAbstractButton* widget = widgetOf(p);
+            ASSERT_NE(widget, nullptr) << where;
+            widget->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(testing::focusSoonOn(widget->objectName())) << where;
+            startFromAnotherPieceInFillMode(host.state);
+            QTest::keyClick(QApplication::focusWidget(), key);
+            expectSelectionOf(p, host.state, where);
+        }
+}
+
+TEST_F(PalettePictures, ScreenReadersSayThePiecesNameAndItsHint)
+{
+    for (const ShownPicture& p : pictures) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(host.find(p.name.c_str()));
+        ASSERT_NE(spoken, nullptr) << p.name;
+        EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(p.spoken)) << p.name;
+        // The name stands in for a hint the piece lacks.
+        EXPECT_EQ(spoken->text(QAccessible::Description), QString::fromUtf8(p.hint.empty() ? p.spoken : p.hint))
+            << p.name;
+    }
 }
 
 TEST_F(PalettePictures, ClickingAnEntryTwiceLeavesWhatOneClickLeaves)

@@ -6,6 +6,7 @@
 #include "QtArtwork.h"
 #include "WaitFor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,7 @@ using enum PlacementMode;
 enum class Do {
     Look,            // nothing: look at the state as it is
     Click,           // click the control named `target`
+    Focus,           // put the keyboard focus on the control named `target`
     Key,             // press `key` where the keyboard focus is
     FocusTabStrip,   // put the keyboard focus on the page control's tab strip
     ClickTab,        // click the tab captioned `target` with the mouse
@@ -40,6 +42,7 @@ struct Action {
 
 Action look() { return {Do::Look}; }
 Action click(const char* name) { return {Do::Click, name}; }
+Action focus(const char* name) { return {Do::Focus, name}; }
 Action key(Qt::Key k) { return {Do::Key, "", k}; }
 Action clickTab(const char* caption) { return {Do::ClickTab, caption}; }
 
@@ -103,6 +106,25 @@ const Sequence kSequences[] = {
       {key(Qt::Key_Tab), {10, 3, "THRON3", "GOBLIN", Stamp, "", "Button4"}},
       {key(Qt::Key_Tab), {10, 3, "THRON3", "GOBLIN", Stamp, "", "BitBtn1"}},
       {key(Qt::Key_Enter), {10, 3, "THRON3", "THRON3", Stamp, "", "BitBtn1"}}}},
+    {"keyboard alone: arrows between the furniture, Space chooses, Tab runs on to Okay",
+     nothing,
+     {{focus("Image1"), {0, 1, "ALTAR1", "GOBLIN", Stamp, "", "Image1"}},
+      {key(Qt::Key_Up), {0, 1, "ALTAR1", "GOBLIN", Stamp, "", "Image1"}},
+      {key(Qt::Key_Right), {0, 1, "ALTAR1", "GOBLIN", Stamp, "", "Image3"}},
+      {key(Qt::Key_Down), {0, 1, "ALTAR1", "GOBLIN", Stamp, "", "Image4"}},
+      {key(Qt::Key_Down), {0, 1, "ALTAR1", "GOBLIN", Stamp, "", "Image14"}},
+      {key(Qt::Key_Left), {0, 1, "ALTAR1", "GOBLIN", Stamp, "", "Image13"}},
+      {key(Qt::Key_Space), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button1"}},
+      {key(Qt::Key_Tab), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button2"}},
+      {key(Qt::Key_Tab), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button3"}},
+      {key(Qt::Key_Tab), {10, 1, "THRON1", "GOBLIN", Stamp, "", "Button4"}},
+      {key(Qt::Key_Tab), {10, 1, "THRON1", "GOBLIN", Stamp, "", "BitBtn1"}},
+      {key(Qt::Key_Return), {10, 1, "THRON1", "THRON1", Stamp, "", "BitBtn1"}},
+      {key(Qt::Key_Backtab), {10, 1, "THRON1", "THRON1", Stamp, "", "Button4"}}}},
+    {"keyboard alone: Enter on a furniture picture chooses it as Space does",
+     darkening,
+     {{focus("Image11"), {0, 1, "ALTAR1", "GOBLIN", Fill, kFill, "Image11"}},
+      {key(Qt::Key_Enter), {8, 1, "SARG1", "GOBLIN", Fill, kFill, "Button1"}}}},
     {"Enter on the tab strip presses Okay while \"Möbel\" is shown",
      darkening,
      {{{Do::FocusTabStrip}, {0, 1, "ALTAR1", "GOBLIN", Fill, kFill}},
@@ -149,6 +171,7 @@ struct SelectorWindow : testing::PaletteHost {
         switch (action.what) {
         case Do::Look: break;
         case Do::Click: QTest::mouseClick(find(action.target), Qt::LeftButton); break;
+        case Do::Focus: find(action.target)->setFocus(Qt::TabFocusReason); break;
         case Do::Key:
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, action.key);
             break;
@@ -218,6 +241,11 @@ TEST(RotationSelector, ControlsOfDrehen)
         EXPECT_EQ(button->geometry(), c.box) << c.name;
         EXPECT_EQ(button->text(), QString::fromUtf8(c.caption)) << c.name;
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+        // A screen reader says more than the bare digit of a view.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(spoken, nullptr) << c.name;
+        EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(*c.hint ? c.hint : c.caption)) << c.name;
+        EXPECT_EQ(spoken->text(QAccessible::Description), QString::fromUtf8(c.hint)) << c.name;
     }
     auto* okay = host.find<QPushButton>("BitBtn1");
     EXPECT_TRUE(okay->isDefault());

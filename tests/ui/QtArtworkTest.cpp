@@ -1,9 +1,13 @@
 #include "QtArtwork.h"
 
+#include "ArtworkCatalogue.h"
+
 #include <QBitmap>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace torvanel {
 namespace {
@@ -47,13 +51,26 @@ TEST(QtArtwork, GlyphsAreMaskedAndGreyWhenDisabled)
     }
 }
 
-TEST(QtArtwork, ApplicationIconComesInEveryIconThemeSize)
+// The desktop asks for the sizes it shows; each is the picture drawn for it,
+// the 16-pixel one that of the Windows icon file, read here by Qt's own
+// readers.
+TEST(QtArtwork, ApplicationIconShowsItsDrawnPictureInEveryIconThemeSize)
 {
+    const QIcon icon = applicationIcon();
     QList<int> sizes;
-    for (const QSize& s : applicationIcon().availableSizes())
+    for (const QSize& s : icon.availableSizes())
         sizes.append(s.width());
     std::sort(sizes.begin(), sizes.end());
     EXPECT_EQ(sizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
+    for (const int side : sizes) {
+        const std::string name = side == 16 ? "icon/MAINICON.ico" : "icon/mainicon-" + std::to_string(side) + ".png";
+        const auto bytes = artwork::file(name);
+        ASSERT_TRUE(bytes) << name;
+        QImage drawn;
+        ASSERT_TRUE(drawn.loadFromData(bytes->data(), static_cast<int>(bytes->size()))) << name;
+        const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32)) << name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,243 @@
+#include "MapCanvas.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace torvanel {
+
+namespace {
+
+// Two colours, so that the mark shows on white, grey and black alike: a dark
+// blue ring on the square's grid lines, and a white line around it.
+constexpr QColor kRing{0, 84, 190};
+constexpr QColor kHalo{255, 255, 255};
+// From the tile's edge: the ring covers the two pixels of each grid line,
+// the halo one pixel more.
+constexpr int kRingOut = 1;
+constexpr int kHaloOut = 2;
+// Around a pixel moved off the centre: the ring two pixels off, so that the
+// pixel and its neighbours stay in sight, the halo one further.
+constexpr int kPointRing = 2;
+constexpr int kPointHalo = 3;
+
+QRect tileOf(Square square)
+{
+    const Point origin = SquareOrigin(square.column, square.row);
+    return {origin.x, origin.y, BoardGeometry::kPitch, BoardGeometry::kPitch};
+}
+
+QRect around(Point p, int distance)
+{
+    return QRect(p.x - distance, p.y - distance, 2 * distance + 1, 2 * distance + 1);
+}
+
+// A frame `thickness` pixels deep just inside `outer`.
+void frameRect(QPainter& painter, const QRect& outer, int thickness, const QColor& colour)
+{
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), thickness), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - thickness + 1, outer.width(), thickness), colour);
+    painter.fillRect(QRect(outer.left(), outer.top(), thickness, outer.height()), colour);
+    painter.fillRect(QRect(outer.right() - thickness + 1, outer.top(), thickness, outer.height()), colour);
+}
+
+}  // namespace
+
+// The mark itself: a child of the canvas over the cursor's square, above the
+// layers, transparent for the pointer.
+class KeyCursorMark : public QWidget {
+public:
+    explicit KeyCursorMark(QWidget* canvas) : QWidget(canvas)
+    {
+        setObjectName(QStringLiteral("KeyCursorMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void place(const QRect& tile, Point point, bool centred)
+    {
+        tile_ = tile;
+        point_ = point;
+        centred_ = centred;
+        QRect area = tile.adjusted(-kHaloOut, -kHaloOut, kHaloOut, kHaloOut);
+        if (!centred)
+            area |= around(point, kPointHalo);
+        setGeometry(area);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QPoint offset = -pos();
+        frameRect(painter, tile_.adjusted(-kHaloOut, -kHaloOut, kHaloOut, kHaloOut).translated(offset), 1, kHalo);
+        frameRect(painter, tile_.adjusted(-kRingOut, -kRingOut, kRingOut, kRingOut).translated(offset), 2, kRing);
+        if (!centred_) {
+            frameRect(painter, around(point_, kPointHalo).translated(offset), 1, kHalo);
+            frameRect(painter, around(point_, kPointRing).translated(offset), 1, kRing);
+        }
+    }
+
+private:
+    QRect tile_;
+    Point point_{};
+    bool centred_ = true;
+};
+
+MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent), mark_(new KeyCursorMark(this))
+{
+    setObjectName(QStringLiteral("MapCanvas"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(
+        QStringLiteral("Pfeiltasten: Feld wählen. Umschalt+Pfeiltasten: um einen Bildpunkt. "
+                       "Leertaste oder Eingabetaste: setzen wie ein Klick. F6 oder Escape: Karte verlassen."));
+    nameTheSquare();
+}
+
+QRect MapCanvas::markArea() const
+{
+    QRect area = tileOf(cursor_.square()).adjusted(-kHaloOut, -kHaloOut, kHaloOut, kHaloOut);
+    if (!cursor_.centred())
+        area |= around(cursor_.point(), kPointHalo);
+    return area & rect();
+}
+
+bool MapCanvas::markShown() const { return mark_->isVisible(); }
+
+void MapCanvas::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    nameTheSquare();
+}
+
+void MapCanvas::followPointerPress(QPoint point)
+{
+    cursor_.placeOn(SquareOfPoint(point.x(), point.y()));
+    keyboardInUse_ = false;
+    placeMark();
+    nameTheSquare();
+}
+
+bool MapCanvas::event(QEvent* event)
+{
+    // Tab and Backtab move the focus on, which is the frame's business. The
+    // canvas does not take them, and hands them to its top-level window
+    // itself: on their way up they would meet the map window first, which
+    // keeps the focus within itself as a child window does, and the scroll
+    // area, which then scrolls to show the canvas.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && window() != this) {
+            event->ignore();
+            return QCoreApplication::sendEvent(window(), event);
+        }
+    }
+    return QWidget::event(event);
+}
+
+void MapCanvas::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    keyboardInUse_ = true;
+    placeMark();
+}
+
+bool MapCanvas::handleKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return false;
+    int dx = 0, dy = 0;
+    switch (event.key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        // A held key would press again and again, each press taking the
+        // one undo copy; one press per stroke keeps "Rückgängig" useful.
+        if (!event.isAutoRepeat())
+            emit keyPressed(QPoint(cursor_.point().x, cursor_.point().y));
+        return true;
+    default: return false;
+    }
+    // Also at the edge the arrow is the map's: passed on, it would scroll.
+    const bool moved = modifiers == Qt::ShiftModifier ? cursor_.stepPixels(dx, dy) : cursor_.stepSquares(dx, dy);
+    if (moved)
+        cursorMoved();
+    return true;
+}
+
+void MapCanvas::cursorMoved()
+{
+    placeMark();
+    nameTheSquare();
+    emit keyMoved(QPoint(cursor_.point().x, cursor_.point().y));
+}
+
+void MapCanvas::focusInEvent(QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::MouseFocusReason: keyboardInUse_ = false; break;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        // Come by key: the preview shows what a press by key would do.
+        keyboardInUse_ = true;
+        emit keyMoved(QPoint(cursor_.point().x, cursor_.point().y));
+        break;
+    default: break;  // back to the window, or from a popup: as it was
+    }
+    placeMark();
+    QWidget::focusInEvent(event);
+}
+
+void MapCanvas::focusOutEvent(QFocusEvent* event)
+{
+    placeMark();
+    QWidget::focusOutEvent(event);
+}
+
+void MapCanvas::resizeEvent(QResizeEvent* event)
+{
+    cursor_.setArea(width(), height());
+    placeMark();
+    nameTheSquare();
+    QWidget::resizeEvent(event);
+}
+
+void MapCanvas::placeMark()
+{
+    const bool shown = hasFocus() && keyboardInUse_;
+    if (shown) {
+        mark_->place(tileOf(cursor_.square()), cursor_.point(), cursor_.centred());
+        mark_->raise();
+    }
+    mark_->setVisible(shown);
+}
+
+void MapCanvas::nameTheSquare()
+{
+    // Counted from 1, as the user counts squares.
+    const Square square = cursor_.square();
+    const QString name
+        = QStringLiteral("Karte %1, Feld %2, %3").arg(caption_).arg(square.column + 1).arg(square.row + 1);
+    // Each new name is told to screen readers, which read out the focused
+    // control's; a fine step within the square tells nothing.
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
+}  // namespace torvanel

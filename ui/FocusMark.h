@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace torvanel {
+
+// Draws a clear mark round whichever control inside `root` has the keyboard
+// focus, however it got there: a band in the scheme's highlight colour (or
+// its text colour, where the highlight hardly differs from the background)
+// just outside the control, so that the control's own pixels stay as they
+// are.
+// The styles mark the focus only after a key moved it, and some hardly so.
+void markFocusWithin(QWidget* root);
+
+}  // namespace torvanel
