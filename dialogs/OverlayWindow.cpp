@@ -141,20 +141,26 @@ void OverlayWindow::keyPressEvent(QKeyEvent* event)
 void OverlayWindow::loadPicture()
 {
     const QString chosen = openDialog_->choose(this);
-    if (chosen.isEmpty())
-        return;
-    // Kept even when the file cannot be read: "Bild übernehmen" reads this name.
-    fileName_ = chosen;
-    runReportingErrors(this, [&] {
-        preview_.LoadFromFile(fileName_.toStdString());
-        ownImage_->setPixmap(QPixmap::fromImage(pictureImage(preview_)));
-        takeOver_->setEnabled(true);
-    });
+    if (!chosen.isEmpty()) {
+        // Kept even when the file cannot be read: "Bild übernehmen" reads this name.
+        fileName_ = chosen;
+        runReportingErrors(this, [&] {
+            preview_.LoadFromFile(fileName_.toStdString());
+            ownImage_->setPixmap(QPixmap::fromImage(pictureImage(preview_)));
+            takeOver_->setEnabled(true);
+        });
+    }
+    // When the dialog or the error box closes, a window manager may give the
+    // keyboard to the frame rather than back to a helper window like this
+    // one, and the user at the keyboard would be cut off from "Bild
+    // übernehmen".
+    activateWindow();
 }
 
 void OverlayWindow::takeOverPicture()
 {
-    runReportingErrors(this, [&] { state_.SelectUserPicture(fileName_.toStdString()); });
+    if (!runReportingErrors(this, [&] { state_.SelectUserPicture(fileName_.toStdString()); }))
+        activateWindow();  // after the error box, as after the dialog above
 }
 
 }  // namespace torvanel

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace torvanel {
 namespace {
 
@@ -333,6 +335,35 @@ TEST_F(OverlayWindowTest, TabReachesBothButtonsAndEscapeHidesTheWindow)
     EXPECT_TRUE(testing::shownSoon(&window));
     EXPECT_TRUE(takeOverEnabled());
     EXPECT_EQ(shown(), before);
+}
+
+// A window manager may give the keyboard to the frame, not back to this
+// helper window, when the file dialog or an error box over it closes; the
+// window takes it back, or the user at the keyboard could not go on to
+// "Bild übernehmen".
+TEST_F(OverlayWindowTest, TakesTheKeyboardBackWhenTheDialogOrAnErrorBoxCloses)
+{
+    QWidget elsewhere;  // where the window manager put the keyboard
+    elsewhere.setGeometry(700, 500, 50, 50);
+    elsewhere.show();
+    const std::string picture = files.write("a.bmp", plainFile(3, 3, {9, 99, 199}));
+    const std::string text = files.write("text.bmp", {'T', 'e', 'x', 't'});
+    const struct {
+        const char* what;
+        std::function<void()> command;
+    } cases[] = {
+        {"the dialog cancelled", [&] { load(""); }},
+        {"a picture chosen", [&] { load(picture); }},
+        {"a file that is no picture chosen", [&] { load(text); }},
+        {"a file that is no picture taken over", [&] { takeOver(); }},
+    };
+    for (const auto& step : cases) {
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere.isActiveWindow(); })) << step.what;
+        step.command();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); })) << step.what;
+    }
+    EXPECT_EQ(answerer.unanswered.size(), 2) << "two error boxes";
 }
 
 TEST_F(OverlayWindowTest, ShowingItAgainWhileShownOnlyBringsItToTheFront)

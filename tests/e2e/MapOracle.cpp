@@ -3,7 +3,8 @@
 // what the editor saved. It starts with the goblin, as the editor does.
 //   map_oracle OUT.bmp STEP...
 // where a step is a press "X Y", a palette choice "piece NAME MODE" (MODE
-// the placement mode's number) or a picture of the user's "user PATH".
+// the placement mode's number), a picture of the user's "user PATH", the
+// tools "correction" and "fill", or "undo".
 
 #include "BmpCodec.h"
 #include "EditorState.h"
@@ -17,7 +18,7 @@
 int main(int argc, char* argv[])
 {
     if (argc < 2) {
-        std::cerr << "usage: map_oracle OUT.bmp [X Y | piece NAME MODE | user PATH]...\n";
+        std::cerr << "usage: map_oracle OUT.bmp [X Y | piece NAME MODE | user PATH | correction | fill | undo]...\n";
         return 2;
     }
     torvanel::EditorState state;
@@ -28,6 +29,14 @@ int main(int argc, char* argv[])
         if (step == "piece" && i + 2 < argc) {
             state.SelectPiece(argv[i + 1], static_cast<torvanel::PlacementMode>(std::atoi(argv[i + 2])));
             i += 3;
+        } else if (step == "correction" || step == "fill" || step == "undo") {
+            if (step == "correction")
+                state.SelectCorrection();
+            else if (step == "fill")
+                state.SelectFill();
+            else
+                map.UndoLastEdit();
+            i += 1;
         } else if (step == "user" && i + 1 < argc) {
             state.SelectUserPicture(argv[i + 1]);
             i += 2;
