@@ -19,41 +19,13 @@ import sys
 from PIL import Image, ImageDraw
 
 import harness
+from pieces import artwork, blue_as_white, shown_as_palette
 
 STAMP, TOP_OVERHANG = 0, 5  # the placement modes' numbers
 # The part of the map that the new map window shows without scrolling, in
 # map pixels; every square the walk uses lies well inside it, so the key
 # cursor never scrolls the map.
 VIEW = (0, 0, 370, 295)
-
-
-def artwork(artwork_dir, name):
-    return Image.open(os.path.join(artwork_dir, "pictures", name + ".bmp")).convert("RGB")
-
-
-def blue_as_white(picture):
-    out = picture.copy()
-    pixels = out.load()
-    for y in range(out.size[1]):
-        for x in range(out.size[0]):
-            if pixels[x, y] == (0, 0, 255):
-                pixels[x, y] = (255, 255, 255)
-    return out
-
-
-def shown_stretched(picture, box):
-    """A furniture picture as its "Auswahl" entry shows it: key blue white,
-    stretched to the box by taking the source pixel under each target
-    pixel's centre."""
-    width, height = picture.size
-    source = picture.load()
-    out = Image.new("RGB", box)
-    target = out.load()
-    for y in range(box[1]):
-        for x in range(box[0]):
-            p = source[(2 * x + 1) * width // (2 * box[0]), (2 * y + 1) * height // (2 * box[1])]
-            target[x, y] = (255, 255, 255) if p == (0, 0, 255) else p
-    return out
 
 
 def centre(square):
@@ -204,12 +176,12 @@ def main(executable, artwork_dir, oracle):
         # the square above.
         editor.key("shift+F6")
         editor.key("Right", "Right", "Right", "Left")
-        enter_left = blue_as_white(artwork(artwork_dir, "ENTERL"))
+        enter_left = blue_as_white(artwork(artwork_dir, "pictures", "ENTERL"))
         harness.wait_for("the page Expansion 1", lambda: harness.find_picture(screen.screenshot(), enter_left))
         editor.key("Tab")
         walk.wait_marked("ENTERL", walk.picture_rect(enter_left))
         editor.key("Right", "Right", "Down")
-        exit_up = blue_as_white(artwork(artwork_dir, "EXITO"))
+        exit_up = blue_as_white(artwork(artwork_dir, "pictures", "EXITO"))
         walk.wait_marked("EXITO", walk.picture_rect(exit_up))
         editor.key("space")
         walk.steps += ["piece", "EXITO", TOP_OVERHANG]
@@ -222,15 +194,15 @@ def main(executable, artwork_dir, oracle):
         editor.key("shift+F6")
         walk.wait_marked("EXITO again", walk.picture_rect(exit_up))
         editor.key("shift+Tab", "Left", "Left")
-        altar = shown_stretched(artwork(artwork_dir, "ALTAR1"), (80, 50))
-        table = shown_stretched(artwork(artwork_dir, "TISCH1"), (80, 50))
+        altar = shown_as_palette(artwork(artwork_dir, "pictures", "ALTAR1"), (80, 50))
+        table = shown_as_palette(artwork(artwork_dir, "pictures", "TISCH1"), (80, 50))
         harness.wait_for("the page Möbel", lambda: harness.find_picture(screen.screenshot(), table))
         editor.key("Tab")
         walk.wait_marked("Altar", walk.picture_rect(altar))
         editor.key("Down", "Right")
         walk.wait_marked("Tisch", walk.picture_rect(table))
         editor.key("space")
-        view = [blue_as_white(artwork(artwork_dir, "TISCH%d" % v)) for v in (1, 3)]
+        view = [blue_as_white(artwork(artwork_dir, "pictures", "TISCH%d" % v)) for v in (1, 3)]
         preview = harness.wait_for("the table in the preview",
                                    lambda: harness.find_picture(screen.screenshot(), view[0]))
 
