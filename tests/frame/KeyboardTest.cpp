@@ -239,13 +239,17 @@ QPalette darkScheme()
     return dark;
 }
 
+struct Scheme {
+    const char* name;
+    QPalette palette;
+};
+
+std::vector<Scheme> lightAndDark(const QPalette& light) { return {{"light", light}, {"dark", darkScheme()}}; }
+
 TEST(FocusMark, StandsOutRoundTheFocusedControlInLightAndDarkSchemes)
 {
     const QPalette light = QApplication::palette();
-    const struct {
-        const char* name;
-        QPalette palette;
-    } schemes[] = {{"light", light}, {"dark", darkScheme()}};
+    const std::vector<Scheme> schemes = lightAndDark(light);
     const struct {
         const char* name;
         int paletteTab;
@@ -301,10 +305,7 @@ TEST(FocusMark, StandsOutRoundTheFocusedControlInLightAndDarkSchemes)
 TEST(FocusMark, GoesRoundTheCurrentTabOfTheFocusedTabStrip)
 {
     const QPalette light = QApplication::palette();
-    const struct {
-        const char* name;
-        QPalette palette;
-    } schemes[] = {{"light", light}, {"dark", darkScheme()}};
+    const std::vector<Scheme> schemes = lightAndDark(light);
     for (const auto& scheme : schemes) {
         QApplication::setPalette(scheme.palette);
         EditorState state;
