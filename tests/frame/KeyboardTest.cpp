@@ -113,15 +113,12 @@ TEST_F(Keyboard, FocusWalks)
     for (const Walk& walk : kWalks) {
         frame.reset();
         frame = std::make_unique<MainFrame>(state);
-        frame->show();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get())) << walk.name;
+        ASSERT_NO_FATAL_FAILURE(showActive(*frame)) << walk.name;
         for (int i = 0; i < walk.maps; ++i)
             newMap();
         frame->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(walk.paletteTab);
         // Nowhere to start from: F6 enters the first area.
-        if (QWidget* focus = QApplication::focusWidget())
-            focus->clearFocus();
+        ASSERT_NO_FATAL_FAILURE(focusNowhere()) << walk.name;
         int number = 0;
         for (const KeyStep& step : walk.steps) {
             const std::string where = std::string(walk.name) + ", step " + std::to_string(++number);
@@ -175,8 +172,7 @@ Selection expectedSelection(const ToolButton& row)
 
 TEST_F(Keyboard, SpaceAndEnterOnAToolButtonRunWhatAClickRuns)
 {
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ASSERT_NO_FATAL_FAILURE(showActive(*frame));
     auto* bar = frame->findChild<QWidget*>(QStringLiteral("ToolBar1"));
     for (const ToolButton& row : kToolButtons) {
         if (row.picture < 0)
@@ -258,9 +254,7 @@ TEST(FocusMark, StandsOutRoundTheFocusedControlInLightAndDarkSchemes)
         QApplication::setPalette(scheme.palette);
         EditorState state;
         MainFrame frame(state);
-        frame.show();
-        frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_NO_FATAL_FAILURE(showActive(frame));
         for (const auto& c : controls) {
             const std::string where = std::string(scheme.name) + " scheme, " + c.name;
             frame.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(c.paletteTab);
@@ -269,9 +263,7 @@ TEST(FocusMark, StandsOutRoundTheFocusedControlInLightAndDarkSchemes)
             QWidget* around = control->parentWidget();
             // The control and what lies beside it, 2 pixels out.
             const QRect spot = control->geometry().adjusted(-2, -2, 2, 2).intersected(around->rect());
-            if (QWidget* focus = QApplication::focusWidget())
-                focus->clearFocus();
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == nullptr; })) << where;
+            ASSERT_NO_FATAL_FAILURE(focusNowhere()) << where;
             const QImage without = around->grab(spot).toImage();
             control->setFocus(Qt::OtherFocusReason);
             ASSERT_TRUE(focusSoonOn(control->objectName())) << where;
@@ -310,14 +302,10 @@ TEST(FocusMark, GoesRoundTheCurrentTabOfTheFocusedTabStrip)
         QApplication::setPalette(scheme.palette);
         EditorState state;
         MainFrame frame(state);
-        frame.show();
-        frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_NO_FATAL_FAILURE(showActive(frame));
         auto* strip = frame.findChild<QTabBar*>(QString::fromLatin1(kTabStrip));
         ASSERT_NE(strip, nullptr);
-        if (QWidget* focus = QApplication::focusWidget())
-            focus->clearFocus();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(focusNowhere());
         const QImage without = strip->grab().toImage();
         strip->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(focusSoonOn(QString::fromLatin1(kTabStrip)));

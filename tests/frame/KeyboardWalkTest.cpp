@@ -176,22 +176,8 @@ protected:
     void SetUp() override
     {
         FileFixture::SetUp();
-        activate(frame.get());
+        ASSERT_NO_FATAL_FAILURE(showActive(*frame));
     }
-    static void activate(MainFrame* window)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    // A start from no control, whatever the window system focused first.
-    static void focusNowhere()
-    {
-        if (QWidget* focus = QApplication::focusWidget())
-            focus->clearFocus();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == nullptr; }));
-    }
-
     // The key, then the focus on the control of that name.
     ::testing::AssertionResult keyTo(Qt::Key k, const char* focus, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -399,13 +385,12 @@ TEST_F(KeyboardWalk, ReachesEveryStampAndBothToolsFromTheStart)
         SCOPED_TRACE(c.what + " by " + c.button);
         frame.reset();
         frame = std::make_unique<MainFrame>(state);
-        frame->show();
-        activate(frame.get());
+        ASSERT_NO_FATAL_FAILURE(showActive(*frame));
         state.SelectPiece("EMPTY", TopOverhang);
         // A furniture choice that Space on the picture must replace.
         state.FurnitureKind = 10;
         state.FurnitureView = 4;
-        focusNowhere();
+        ASSERT_NO_FATAL_FAILURE(focusNowhere());
 
         ASSERT_TRUE(keyTo(Qt::Key_F6, "ToolButton1")) << "from nowhere F6 goes to the tool bar";
         if (c.page < 0) {
@@ -449,7 +434,7 @@ TEST_F(KeyboardWalk, OverlayWindowFromItsMenuByKeys)
     std::deque<QString> chosen;
     auto* overlay = new OverlayWindow(frame.get(), state, std::make_unique<ScriptedChooser>(chosen));
     frame->setAuxiliaryWindows(nullptr, overlay);
-    focusNowhere();
+    ASSERT_NO_FATAL_FAILURE(focusNowhere());
     ASSERT_TRUE(keyTo(Qt::Key_F6, "ToolButton1"));
     ASSERT_TRUE(keyTo(Qt::Key_F6, kTabStrip));
 

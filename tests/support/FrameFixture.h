@@ -26,6 +26,23 @@ inline QStringList utf8List(std::initializer_list<const char*> texts)
     return list;
 }
 
+// Shows the window and waits until it is the active one, so that keys sent
+// to it arrive as a user's would.
+inline void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// A start from no control, whatever the window system focused first.
+inline void focusNowhere()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == nullptr; }));
+}
+
 class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override
