@@ -1,5 +1,7 @@
 #include "MapCanvas.h"
 
+#include "FocusMark.h"
+
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -33,15 +35,6 @@ QRect around(Point p, int distance)
     return QRect(p.x - distance, p.y - distance, 2 * distance + 1, 2 * distance + 1);
 }
 
-// A frame `thickness` pixels deep just inside `outer`.
-void frameRect(QPainter& painter, const QRect& outer, int thickness, const QColor& colour)
-{
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), thickness), colour);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - thickness + 1, outer.width(), thickness), colour);
-    painter.fillRect(QRect(outer.left(), outer.top(), thickness, outer.height()), colour);
-    painter.fillRect(QRect(outer.right() - thickness + 1, outer.top(), thickness, outer.height()), colour);
-}
-
 }  // namespace
 
 // The mark itself: a child of the canvas over the cursor's square, above the
@@ -73,11 +66,11 @@ protected:
     {
         QPainter painter(this);
         const QPoint offset = -pos();
-        frameRect(painter, tile_.adjusted(-kHaloOut, -kHaloOut, kHaloOut, kHaloOut).translated(offset), 1, kHalo);
-        frameRect(painter, tile_.adjusted(-kRingOut, -kRingOut, kRingOut, kRingOut).translated(offset), 2, kRing);
+        fillFrame(painter, tile_.adjusted(-kHaloOut, -kHaloOut, kHaloOut, kHaloOut).translated(offset), 1, kHalo);
+        fillFrame(painter, tile_.adjusted(-kRingOut, -kRingOut, kRingOut, kRingOut).translated(offset), 2, kRing);
         if (!centred_) {
-            frameRect(painter, around(point_, kPointHalo).translated(offset), 1, kHalo);
-            frameRect(painter, around(point_, kPointRing).translated(offset), 1, kRing);
+            fillFrame(painter, around(point_, kPointHalo).translated(offset), 1, kHalo);
+            fillFrame(painter, around(point_, kPointRing).translated(offset), 1, kRing);
         }
     }
 

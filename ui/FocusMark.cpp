@@ -59,12 +59,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        const QColor colour = markColour(palette());
-        const QRect r = rect();
-        painter.fillRect(r.x(), r.y(), r.width(), kBand, colour);
-        painter.fillRect(r.x(), r.bottom() - kBand + 1, r.width(), kBand, colour);
-        painter.fillRect(r.x(), r.y(), kBand, r.height(), colour);
-        painter.fillRect(r.right() - kBand + 1, r.y(), kBand, r.height(), colour);
+        fillFrame(painter, rect(), kBand, markColour(palette()));
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -124,5 +119,13 @@ private:
 }  // namespace
 
 void markFocusWithin(QWidget* root) { new FocusBand(root); }
+
+void fillFrame(QPainter& painter, const QRect& outer, int thickness, const QColor& colour)
+{
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), thickness), colour);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - thickness + 1, outer.width(), thickness), colour);
+    painter.fillRect(QRect(outer.left(), outer.top(), thickness, outer.height()), colour);
+    painter.fillRect(QRect(outer.right() - thickness + 1, outer.top(), thickness, outer.height()), colour);
+}
 
 }  // namespace torvanel

@@ -1,5 +1,8 @@
 #pragma once
 
+class QColor;
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace torvanel {
@@ -11,5 +14,9 @@ namespace torvanel {
 // are.
 // The styles mark the focus only after a key moved it, and some hardly so.
 void markFocusWithin(QWidget* root);
+
+// The band of a focus mark: a frame `thickness` pixels deep just inside
+// `outer`.
+void fillFrame(QPainter& painter, const QRect& outer, int thickness, const QColor& colour);
 
 }  // namespace torvanel
