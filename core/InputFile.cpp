@@ -22,7 +22,7 @@ int openRegularFile(const std::string& path)
     // Looked at first, so that a pipe or a device is not even opened: opening
     // one has effects of its own, such as releasing the program that waits
     // to write into a pipe, only to leave it writing to nobody.
-    struct stat status {};
+    struct stat status{};
     if (::stat(path.c_str(), &status) != 0 || !isRegularFile(status))
         return -1;
     // What was looked at may be replaced before it is opened. Opened without

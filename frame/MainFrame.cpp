@@ -157,8 +157,7 @@ void MainFrame::setUpKeyboardAreas()
     focusAreas_ = new FocusAreas(this);
     focusAreas_->add(toolBar_);
     focusAreas_->add(palette_);
-    focusAreas_->add(
-        mdiArea_, [this] { return mapAreaEntry(); }, true);
+    focusAreas_->add(mdiArea_, [this] { return mapAreaEntry(); }, true);
 }
 
 QWidget* MainFrame::mapAreaEntry() const

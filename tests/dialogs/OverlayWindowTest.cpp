@@ -251,9 +251,8 @@ TEST_F(OverlayWindowTest, APictureWiderThanQtImagesShowsNoPreviewButIsTakenOver)
 
 TEST_F(OverlayWindowTest, APictureLargerThanThePreviewAreaIsCutOffButTakenOverWhole)
 {
-    const auto colour = [](int x, int y) {
-        return Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77};
-    };
+    const auto colour
+        = [](int x, int y) { return Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77}; };
     load(files.write("gross.bmp", pictureFile(255, 250, colour)));
     window.resize(246, 195);
     QCoreApplication::processEvents();

@@ -51,7 +51,7 @@ public:
     // Whether it is still a pipe: never replaced by a file of the program's.
     bool stillAPipe() const
     {
-        struct stat status {};
+        struct stat status{};
         return ::lstat(path_.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
     }
 

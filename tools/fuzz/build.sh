@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${FUZZ_OUT:-$root/build/fuzz}"
 mkdir -p "$out"
 build() {
-    "${CXX:-clang++-14}" -std=c++20 -g -O1 -fno-omit-frame-pointer \
+    "${CXX:-clang++-19}" -std=c++20 -g -O1 -fno-omit-frame-pointer \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
         -I"$root/core" -I"$root/tools/fuzz" \
         "$root/tools/fuzz/$1" \

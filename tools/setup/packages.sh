@@ -25,10 +25,14 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-tra
 # What making the Debian package needs besides: CPack reads the libraries the
 # program needs with dpkg-shlibdeps, and finds its binaries with file.
 PACKAGING_PACKAGES=(dpkg-dev file)
-# What the tests need besides: the test framework, the programs whose bitmap
-# files we must read and who must read ours, and clang's sanitizer runtime.
-TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libbenchmark-dev imagemagick netpbm python3 python3-pil
-               clang libclang-rt-14-dev
+# What the tests need besides: the layout check's clang-format, the test
+# framework, the programs whose bitmap files we must read and who must read
+# ours, and clang with its sanitizer runtime for the fuzz targets. LLVM 19 is
+# named by its version because Debian 12 and 13 both carry it: the layout
+# check then lays out the code alike on both, where each release's default
+# clang-format (14 and 19) would not.
+TEST_PACKAGES=(clang-format-19 libgtest-dev libgmock-dev libbenchmark-dev imagemagick netpbm python3 python3-pil
+               clang-19 libclang-rt-19-dev
                # the end-to-end test drives the real program on a virtual screen, under
                # a window manager as users have one
                xvfb xauth xdotool xclip x11-utils openbox wmctrl
