@@ -97,6 +97,9 @@ Files::Files() : maps_(path(QStringLiteral("karten")))
         write(QStringLiteral("leer.bmp"), {}),
         write(QStringLiteral("lauflaenge.bmp"), runLengthMap().bytes()),
     };
+    for (const QString& file : good_)
+        if (QFileInfo(file).size() > 0)
+            mangleable_.push_back(file);
     // Reading each fails in its own way.
     BmpFile tableCut = withPixels({.width = 4, .height = 4, .table = testing::greyTable()});
     std::vector<std::uint8_t> cut = tableCut.bytes();
@@ -150,7 +153,7 @@ QString Files::fileToOpen(Random& random)
 
 QString Files::mangledCopy(Random& random) const
 {
-    QFile source(good_[static_cast<std::size_t>(random.below(static_cast<int>(good_.size()) - 1))]);
+    QFile source(mangleable_[static_cast<std::size_t>(random.below(static_cast<int>(mangleable_.size())))]);
     source.open(QIODevice::ReadOnly);
     std::vector<std::uint8_t> bytes;
     for (const char c : source.readAll())

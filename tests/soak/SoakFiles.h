@@ -41,6 +41,7 @@ private:
     QTemporaryDir dir_;
     QString maps_;  // where most maps are saved
     std::vector<QString> good_, bad_;
+    std::vector<QString> mangleable_;  // the good files that hold a byte to mangle
 };
 
 }  // namespace torvanel::soak

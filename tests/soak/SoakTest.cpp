@@ -5,6 +5,7 @@
 //   TORVANEL_SOAK_SECONDS  keep running the next seeds until this time is spent
 
 #include "Soak.h"
+#include "SoakFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,6 +67,22 @@ TEST(Soak, RandomUseKeepsTheRules)
     std::cout << "Seeds " << firstSeed << " to " << seed << " in " << clock.elapsed() / 1000 << " s: " << total.report()
               << std::endl;
     qInstallMessageHandler(qtHandler);
+}
+
+// Every kind of file to open is made without fault, the mangled copies of
+// every good file among them, whichever place the empty one has in the list.
+TEST(Soak, EveryFileToOpenIsMadeWithoutFault)
+{
+    Files files;
+    for (std::uint64_t seed : {1u, 75113u}) {
+        Random random(seed);
+        for (int i = 0; i < 3000; ++i) {
+            const QString file = files.fileToOpen(random);
+            ASSERT_TRUE(file.isEmpty() || file.endsWith(QStringLiteral(".bmp"))
+                        || file.endsWith(QStringLiteral(".ico")))
+                << file.toStdString();
+        }
+    }
 }
 
 }  // namespace
