@@ -1,6 +1,9 @@
 // The reader against the shared bitmap corpus: the good files read with the
-// pixels an independent reader sees, and no file of any folder gets anything
-// but a picture or the program's own error.
+// pixels an independent reader sees, the questionable ones we read with the
+// pixels the format's rules and the good originals give, and no file of any
+// folder gets anything but a picture or the program's own error. Another
+// program is the reference for well-formed files only: what it makes of a
+// cut or undefined one changes with its updates.
 
 #include "BmpCodec.h"
 #include "EditorError.h"
@@ -180,9 +183,11 @@ TEST(BmpSuite, CorpusIsPresent)
     EXPECT_GE(filesIn("b").size(), 10u);
 }
 
-// Every good file reads, and shows the pixels ImageMagick sees in it. Channels
-// narrower than 8 bits (the 16-bit files) may differ by one step of rounding
-// when widened; everything else must match exactly.
+// Every good file reads, and shows the pixels ImageMagick sees in it: each is
+// well-formed (its sizes, colour count, offset and pixel data agree, and the
+// run-length ones write every pixel and end with the end of the picture).
+// Channels narrower than 8 bits (the 16-bit files) may differ by one step of
+// rounding when widened; everything else must match exactly.
 class GoodFile : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GoodFile, ReadsWithTheReferencePixels)
@@ -284,57 +289,55 @@ TEST_P(RunLengthFile, OpensFromItsFileAsFromMemory)
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RunLengthFile, ::testing::ValuesIn(runLengthFiles()), testName);
 
-// The 8- and 4-bit run-length files that are not broken read with the pixels
-// ImageMagick sees in them, those cut short or with deltas included. (The
-// Pillow of Debian 12, 9.4, misreads deltas and odd 4-bit absolute runs, so
-// it cannot be the reference here.)
-TEST(BmpSuite, RunLengthFilesReadWithTheReferencePixels)
-{
-    if (!haveImageMagick())
-        GTEST_SKIP() << "ImageMagick's convert is not installed; the reference pixels come from it";
-    for (const char* name : {"g/pal4rle.bmp", "g/pal8rle.bmp", "q/pal4rlecut.bmp", "q/pal4rletrns.bmp",
-                             "q/pal8rlecut.bmp", "q/pal8rletrns.bmp"}) {
-        SCOPED_TRACE(name);
-        Bitmap b;
-        ASSERT_NO_THROW(b = decodeFile(name));
-        // ImageMagick reports the files cut short as faulty but still writes
-        // what it read.
-        const auto reference = parsePpm(
-            run("convert " + quote((kSuite / name).string()) + " -depth 8 ppm:- 2>/dev/null || true").value_or(""));
-        ASSERT_TRUE(reference) << "ImageMagick cannot read " << name;
-        EXPECT_TRUE(samePixels(pixelsOf(b), *reference));
-    }
-}
-
-// Without another program: a run-length file that leaves pixels out (by
-// deltas or by ending early) shows the uncompressed picture wherever its
-// data reach and index 0 elsewhere.
+// The questionable run-length files draw the picture of g/pal8.bmp or
+// g/pal4.bmp but leave pixels out, which the format leaves undefined: we show
+// index 0 there, and every pixel the file does write with the original's
+// colour. Where each file leaves pixels out was read off its bytes. All four
+// skip, by deltas, the white strokes of the letters in rows 21 to 42 (counted
+// from the bottom, as the file stores them), columns 27 to 100; the "cut"
+// ones also end some rows early and the picture after row 58.
 TEST(BmpSuite, RunLengthFilesLeavingPixelsOutShowIndexZeroThere)
 {
+    // Their colour 0, a colour the picture does not use.
+    constexpr Rgb kColourZero{128, 0, 255};
     const struct {
         const char* name;
-        const char* whole;
-    } cases[] = {{"q/pal8rletrns.bmp", "g/pal8.bmp"},
-                 {"q/pal8rlecut.bmp", "g/pal8.bmp"},
-                 {"q/pal4rletrns.bmp", "g/pal4.bmp"},
-                 {"q/pal4rlecut.bmp", "g/pal4.bmp"}};
+        const char* whole;  // the same picture uncompressed
+        int rowsHeld;       // rows from the bottom before the end of the picture
+        // Rows 0, 4, 8 ... from the bottom: the column where each one's data
+        // end (127, the width, for a whole row).
+        std::vector<int> fourthRowEnds;
+    } cases[] = {
+        {"q/pal8rletrns.bmp", "g/pal8.bmp", 64, {}},
+        {"q/pal4rletrns.bmp", "g/pal4.bmp", 64, {}},
+        {"q/pal8rlecut.bmp", "g/pal8.bmp", 59, {69, 69, 127, 69, 69, 70, 74, 74, 66, 70, 74, 79, 69, 69, 127}},
+        {"q/pal4rlecut.bmp", "g/pal4.bmp", 59, {64, 64, 64, 64, 64, 64, 64, 64, 66, 70, 64, 64, 64, 64, 64}},
+    };
+    // g/pal4.bmp dithers other whites between the strokes; g/pal8.bmp draws
+    // the strokes alone in white.
+    const RgbImage letters = pixelsOf(decodeFile("g/pal8.bmp"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bitmap b = decodeFile(c.name);
-        const RgbImage shown = pixelsOf(b), whole = pixelsOf(decodeFile(c.whole));
-        ASSERT_EQ(shown.width, whole.width);
-        ASSERT_EQ(shown.height, whole.height);
-        const PixelCodec codec(b);
-        int left = 0;
-        for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y * b.width + x);
-                if (shown.pixels[i] == whole.pixels[i])
-                    continue;
-                ++left;
-                ASSERT_EQ(codec.native(b, x, y), 0u) << x << ", " << y;
+        const RgbImage whole = pixelsOf(decodeFile(c.whole));
+        RgbImage expected = whole;
+        for (int y = 0; y < whole.height; ++y) {
+            const int fromBottom = whole.height - 1 - y;
+            int rowEnd = fromBottom < c.rowsHeld ? whole.width : 0;
+            if (fromBottom % 4 == 0 && static_cast<std::size_t>(fromBottom / 4) < c.fourthRowEnds.size())
+                rowEnd = c.fourthRowEnds[static_cast<std::size_t>(fromBottom / 4)];
+            for (int x = 0; x < whole.width; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * whole.width + x);
+                const bool stroke
+                    = fromBottom >= 21 && fromBottom <= 42 && x >= 27 && x <= 100 && letters.pixels[i] == kWhite;
+                if (stroke || x >= rowEnd)
+                    expected.pixels[i] = kColourZero;
             }
-        EXPECT_GT(left, 100);
+        }
+        Bitmap b;
+        ASSERT_NO_THROW(b = decodeFile(c.name));
+        ASSERT_FALSE(b.colourTable.empty());
+        EXPECT_EQ(b.colourTable.front(), kColourZero);
+        EXPECT_TRUE(samePixels(pixelsOf(b), expected));
     }
 }
 

@@ -197,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Interop, WrittenByOthers, ::testing::ValuesIn(kForeign)
 
 // ImageMagick's run-length files (it compresses only 8-bit pictures, so
 // a picture of sixteen colours is written with 8 bits too) read as the same
-// program's uncompressed file of the picture does, and as Pillow reads them.
+// program's uncompressed file of the picture does. Its runs cover each row's
+// padding too, past the row's end, where the format has no pixels and we cut
+// them: so the reference is the uncompressed file, never another program's
+// reading of the compressed one.
 TEST(Interop, ImageMagicksRunLengthFilesReadAsTheUncompressedOriginal)
 {
     if (!haveImageMagick())
@@ -228,11 +231,6 @@ TEST(Interop, ImageMagicksRunLengthFilesReadAsTheUncompressedOriginal)
         ASSERT_NO_THROW(original = decodeBmp(readFile(dir / "plain.bmp")));
         EXPECT_EQ(ours.bitsPerPixel, 8);
         EXPECT_TRUE(samePixels(pixelsOf(ours), pixelsOf(original)));
-        if (havePillow()) {
-            const auto pillow = readWithPillow(dir / "rle.bmp");
-            ASSERT_TRUE(pillow) << "Pillow cannot read ImageMagick's file";
-            EXPECT_TRUE(samePixels(pixelsOf(ours), *pillow));
-        }
     }
 }
 
