@@ -138,10 +138,11 @@ class Weston:
 
 def frame_drawn_on_wayland(log):
     # WAYLAND_DEBUG logs each request: the frame's title, then a buffer of
-    # it drawn and handed over.
+    # it drawn and handed over. Its objects are "name@id" up to Wayland
+    # 1.22 (Debian 12), "name#id" since.
     text = read(log)
-    titled = re.search(r"xdg_toplevel@\d+\.set_title\(\"%s\"\)" % re.escape(FRAME), text)
-    return titled and re.search(r"wl_surface@\d+\.attach\(", text[titled.end():])
+    titled = re.search(r"xdg_toplevel[@#]\d+\.set_title\(\"%s\"\)" % re.escape(FRAME), text)
+    return titled and re.search(r"wl_surface[@#]\d+\.attach\(", text[titled.end():])
 
 
 def run_mode(program, own_root, home, settings, args, frame_up):
