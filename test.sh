@@ -38,5 +38,6 @@ cmake --build --preset sanitize
 ctest --preset sanitize
 
 # The Debian package, made in a Release build folder of its own and checked
-# unpacked; nothing is installed.
-packaging/test_package.sh
+# unpacked; nothing is installed. The screens it starts the program on were
+# installed above, so every window-system mode is checked.
+packaging/test_package.sh --every-mode

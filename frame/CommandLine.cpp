@@ -132,16 +132,19 @@ CommandLine readCommandLine(const QStringList& arguments)
 
     QCommandLineParser parser;
     describe(parser);
-    // A failed reading still knows which of its own options it met.
-    const bool understood = parser.parse(own);
-    if (parser.isSet(kHelpName)) {
-        command.request = CommandLine::Request::ShowHelp;
-    } else if (parser.isSet(kVersionName)) {
-        command.request = CommandLine::Request::ShowVersion;
-    } else if (!understood) {
+    // A failed reading still knows which of its own options it met. One it
+    // does not know refuses the whole line, help and version with it: the
+    // user meant something that is not there. A value after help or the
+    // version ("--help=ja") fails the reading too, and is let pass.
+    parser.parse(own);
+    if (!parser.unknownOptionNames().isEmpty()) {
         command.request = CommandLine::Request::Refuse;
         for (const QString& name : parser.unknownOptionNames())
             command.unknownOptions << asWritten(name, own);
+    } else if (parser.isSet(kHelpName)) {
+        command.request = CommandLine::Request::ShowHelp;
+    } else if (parser.isSet(kVersionName)) {
+        command.request = CommandLine::Request::ShowVersion;
     } else {
         command.files = parser.positionalArguments();
     }

@@ -19,8 +19,8 @@ struct CommandLine {
 
 // Reads the arguments, the program's own name first, before any application
 // object exists. Qt's own options (-platform NAME, -style NAME, -reverse ...)
-// are known by name and left to Qt; past "--" every word is a file. Help and
-// the version win over an option it does not know.
+// are known by name and left to Qt; past "--" every word is a file. An
+// option it does not know refuses the whole line, help and version included.
 CommandLine readCommandLine(const QStringList& arguments);
 CommandLine readCommandLine(int argc, char* argv[]);
 

@@ -45,6 +45,9 @@ int runEditor(int argc, char* argv[])
     if (const std::optional<int> answered = answerOnTerminal(command, argc, argv))
         return *answered;
     argc = keepOnlyQtWords(command, argc, argv);
+    // Qt would abort in English where there is no screen to show the frame.
+    if (const std::optional<int> refused = refuseWithoutScreen(argc, argv))
+        return *refused;
     preferX11UnlessChosen(argc, argv);
     QApplication app(argc, argv);
     EditorProgram program(app);

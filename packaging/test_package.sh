@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Makes the Debian package and checks it unpacked into a folder of its own,
 # installing nothing on this machine: the files it brings, its control data,
-# the unpacked program, and the desktop entry, metainfo and manual page
-# through their validators, and the whole package through lintian.
+# the unpacked program, what it loads at run time in each window-system mode
+# against the package's Depends, and the desktop entry, metainfo and manual
+# page through their validators, and the whole package through lintian.
+# With --every-mode a mode that cannot be checked here (no Xvfb, xdotool or
+# weston) fails the test; without, it is named as not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1-}" in
+    '' | --every-mode) ;;
+    *) echo "usage: $0 [--every-mode]" >&2; exit 2 ;;
+esac
 
 ./package.sh -DTORVANEL_WERROR=ON > /dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
@@ -29,10 +36,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 description=$(field Description)
 [ "$(wc -l <<< "$description")" -gt 2 ] || fail "no long description: $description"
 depends=$(field Depends)
-# The libraries the binary links, read from it, Qt's German texts and the
-# faces the windows are laid out for.
-for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'qt6-translations-l10n' \
-              'fonts-dejavu-core' 'fonts-urw-base35'; do
+# The libraries the binary links, read from it, what Qt loads at run time,
+# Qt's German texts and the faces the windows are laid out for.
+for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'qt6-wayland' 'libxcursor1' \
+              'qt6-translations-l10n' 'fonts-dejavu-core' 'fonts-urw-base35'; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
 
@@ -42,6 +49,9 @@ program=$root/usr/bin/torvanel-edit
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$program" --version) \
     || fail "--version ended with $?"
 [ "$answer" = "Torvanel-Edit $version" ] || fail "--version says '$answer'"
+# Each library it loads, its plugins' included, on X11 and as a Wayland
+# client, is brought in by the Depends.
+/usr/bin/python3 packaging/runtime_dependencies.py "$deb" "$root" ${1-} || fail "run-time dependencies"
 
 # The desktop entry.
 desktop=$root/usr/share/applications/torvanel-edit.desktop

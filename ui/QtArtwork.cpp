@@ -7,6 +7,8 @@
 #include "PixelArt.h"
 
 #include <QBitmap>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <string>
@@ -16,16 +18,23 @@ namespace torvanel {
 namespace {
 
 // The program's icon in every size it is drawn in, by Qt's built-in PNG
-// reader named outright, so that no image-format plugin is loaded to guess
-// the format. The 16-pixel picture is the one of the Windows icon file,
-// pixel for pixel.
+// reader. Named outright is not enough: while it may guess, the reader asks
+// every installed image-format plugin whether it reads PNG, loading each,
+// so it is told not to guess. The 16-pixel picture is the one of the
+// Windows icon file, pixel for pixel.
 QIcon applicationIconSizes()
 {
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
         QImage image;
-        if (const auto bytes = artwork::file("icon/mainicon-" + std::to_string(side) + ".png"))
-            image.loadFromData(bytes->data(), static_cast<int>(bytes->size()), "PNG");
+        if (const auto bytes = artwork::file("icon/mainicon-" + std::to_string(side) + ".png")) {
+            QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
+                                                      static_cast<qsizetype>(bytes->size()));
+            QBuffer buffer(&data);
+            QImageReader reader(&buffer, "PNG");
+            reader.setAutoDetectImageFormat(false);
+            image = reader.read();
+        }
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     }

@@ -146,12 +146,20 @@ TEST(CommandLine, ReadsFilesAndRequestsAndLeavesQtItsOwnOptions)
          {},
          {},
          {"-qwindowtitle", "--help", "-platform"}},
-        // Help wins over an option it does not know.
+        // An option it does not know refuses the whole line, help and the
+        // version with it, wherever they stand.
         {{"torvanel-edit", "-platform", "offscreen", "--farbe", "--help"},
-         Request::ShowHelp,
+         Request::Refuse,
          {},
-         {},
+         {"--farbe"},
          {"-platform", "offscreen"}},
+        {{"torvanel-edit", "--version", "--bogus"}, Request::Refuse, {}, {"--bogus"}, {}},
+        {{"torvanel-edit", "--bogus", "-v"}, Request::Refuse, {}, {"--bogus"}, {}},
+        {{"torvanel-edit", "-h", "karte.bmp", "-q"}, Request::Refuse, {}, {"-q"}, {}},
+        {{"torvanel-edit", "-vx"}, Request::Refuse, {}, {"-x"}, {}},
+        {{"torvanel-edit", "--help=ja", "--bogus"}, Request::Refuse, {}, {"--bogus"}, {}},
+        // Past "--" an option's name is a file's.
+        {{"torvanel-edit", "--version", "--", "--bogus"}, Request::ShowVersion, {}, {}, {}},
         {{"torvanel-edit", "-platform", "offscreen", "--bogus"},
          Request::Refuse,
          {},
@@ -198,14 +206,14 @@ Finished runProgram(const QStringList& arguments, const QProcessEnvironment& env
 QProcessEnvironment withoutScreen()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const auto* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     return environment;
 }
 
 TEST(CommandLineProgram, AnswersHelpInGermanWithoutAScreen)
 {
-    for (const QStringList& arguments : {utf8List({"--help"}), utf8List({"-h", "--unbekannt"})}) {
+    for (const QStringList& arguments : {utf8List({"--help"}), utf8List({"-h", "karte.bmp"})}) {
         const Finished run = runProgram(arguments, withoutScreen());
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, QString());
@@ -242,6 +250,11 @@ TEST(CommandLineProgram, RefusesUnknownOptionsBeforeAnyWindow)
         {{"karte.bmp", "-xy"}, "torvanel-edit: Unbekannte Optionen „-x“, „-y“.\n"},
         // Qt's own options are left to it; only the rest is refused.
         {{"-platform", "offscreen", "--farbe"}, "torvanel-edit: Unbekannte Option „--farbe“.\n"},
+        // Neither help nor the version is answered beside an unknown option.
+        {{"--version", "--bogus"}, "torvanel-edit: Unbekannte Option „--bogus“.\n"},
+        {{"--bogus", "--version"}, "torvanel-edit: Unbekannte Option „--bogus“.\n"},
+        {{"-h", "--unbekannt"}, "torvanel-edit: Unbekannte Option „--unbekannt“.\n"},
+        {{"--bogus", "--help"}, "torvanel-edit: Unbekannte Option „--bogus“.\n"},
     };
     for (const auto& [screen, environment] : {std::pair{"offscreen", offscreen}, {"no screen", withoutScreen()}})
         for (const auto& c : cases) {
@@ -256,23 +269,77 @@ TEST(CommandLineProgram, RefusesUnknownOptionsBeforeAnyWindow)
         }
 }
 
-// Qt's options still reach Qt: with no screen but the platform chosen on the
-// command line, the editor starts and runs (until it is stopped here)
+// Where the window system chosen, or the one Qt would choose, has no screen,
+// the program says so in German and ends before Qt aborts in English.
+TEST(CommandLineProgram, RefusesToStartWithoutAScreen)
+{
+    QTemporaryDir runtime;  // a runtime folder with no compositor's socket in it
+    const QString socket = runtime.filePath(QStringLiteral("wayland-0"));
+    const struct {
+        std::initializer_list<std::pair<const char*, const char*>> environment;
+        std::initializer_list<const char*> arguments;
+        QString complaint;
+    } cases[] = {
+        {{}, {}, QStringLiteral("Kein Bildschirm gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")},
+        {{},
+         {"karte.bmp"},
+         QStringLiteral("Kein Bildschirm gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")},
+        {{{"QT_QPA_PLATFORM", "xcb"}}, {}, QStringLiteral("Kein X-Bildschirm gefunden: DISPLAY ist nicht gesetzt.")},
+        {{}, {"-platform", "xcb"}, QStringLiteral("Kein X-Bildschirm gefunden: DISPLAY ist nicht gesetzt.")},
+        {{{"QT_QPA_PLATFORM", "wayland"}},
+         {},
+         QStringLiteral("Kein Wayland-Bildschirm gefunden: „") + socket + QStringLiteral("“ gibt es nicht.")},
+        {{{"WAYLAND_DISPLAY", "nirgends"}},
+         {},
+         QStringLiteral("Kein Wayland-Bildschirm gefunden: „") + runtime.filePath(QStringLiteral("nirgends"))
+             + QStringLiteral("“ gibt es nicht.")},
+        // The command line's choice is Qt's, over the environment's.
+        {{{"QT_QPA_PLATFORM", "offscreen"}},
+         {"-platform", "wayland"},
+         QStringLiteral("Kein Wayland-Bildschirm gefunden: „") + socket + QStringLiteral("“ gibt es nicht.")},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment = withoutScreen();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        for (const auto& [name, value] : c.environment)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        const QStringList arguments = utf8List(c.arguments);
+        SCOPED_TRACE((environment.toStringList().filter(QStringLiteral("WAYLAND")).join(u' ') + u' '
+                      + environment.value(QStringLiteral("QT_QPA_PLATFORM")) + u' ' + arguments.join(u' '))
+                         .toStdString());
+        const Finished run = runProgram(arguments, environment);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, QStringLiteral("torvanel-edit: ") + c.complaint + u'\n');
+    }
+}
+
+// Qt's options still reach Qt, and a platform that needs no screen is let
+// start: with no screen but offscreen chosen on the command line or in the
+// environment, the editor starts and runs (until it is stopped here)
 // instead of being refused or finding no display.
-TEST(CommandLineProgram, StartsOnThePlatformNamedOnTheCommandLine)
+TEST(CommandLineProgram, StartsOnAPlatformWithoutAScreen)
 {
     QTemporaryDir dir;
     const QString map = dir.filePath(QStringLiteral("karte.bmp"));
     QFile(map).open(QIODevice::WriteOnly);  // an empty map: opens without a message
-    QProcess process;
-    process.setProcessEnvironment(withoutScreen());
-    process.start(QStringLiteral(TORVANEL_EDIT),
-                  {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"), map});
-    ASSERT_TRUE(process.waitForStarted());
-    EXPECT_FALSE(process.waitForFinished(3000))
-        << "ended with " << process.exitCode() << ": " << process.readAllStandardError().toStdString();
-    process.kill();
-    process.waitForFinished();
+    QProcessEnvironment offscreen = withoutScreen();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const std::pair<QProcessEnvironment, QStringList> starts[] = {
+        {withoutScreen(), {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"), map}},
+        {offscreen, {map}},
+    };
+    for (const auto& [environment, arguments] : starts) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TORVANEL_EDIT), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        EXPECT_FALSE(process.waitForFinished(3000))
+            << "ended with " << process.exitCode() << ": " << process.readAllStandardError().toStdString();
+        process.kill();
+        process.waitForFinished();
+    }
 }
 
 }  // namespace

@@ -80,7 +80,9 @@ class Compositor:
 class Editor:
     def __init__(self, executable, env, *args):
         # WAYLAND_DEBUG logs every request a Wayland client makes, so the
-        # frame's title set on a Wayland window shows there.
+        # frame's title set on a Wayland window shows there; as
+        # "xdg_toplevel@id" up to Wayland 1.22 (Debian 12), "xdg_toplevel#id"
+        # since.
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen([executable, *args], env=dict(env, WAYLAND_DEBUG="client"),
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -95,7 +97,7 @@ class Editor:
         return True
 
     def frame_on_wayland(self):
-        return self.running() and re.search(r"xdg_toplevel@\d+\.set_title\(\"%s\"\)" % re.escape(FRAME), self.output())
+        return self.running() and re.search(r"xdg_toplevel[@#]\d+\.set_title\(\"%s\"\)" % re.escape(FRAME), self.output())
 
     def stop(self):
         self.process.terminate()
