@@ -95,7 +95,10 @@ class Editor:
         return True
 
     def frame_on_wayland(self):
-        return self.running() and re.search(r"xdg_toplevel@\d+\.set_title\(\"%s\"\)" % re.escape(FRAME), self.output())
+        # libwayland 1.21 writes an object as "xdg_toplevel@16", 1.23 as
+        # "xdg_toplevel#16" after the name of its queue.
+        return self.running() and re.search(r"xdg_toplevel[@#]\d+\.set_title\(\"%s\"\)" % re.escape(FRAME),
+                                            self.output())
 
     def stop(self):
         self.process.terminate()
