@@ -17,9 +17,9 @@ void keepPointerPositionsInWindows();
 // alike on every Qt: Qt 6.4 rounds it to whole units (scale 2: window x 55.5
 // arrives as 56), Qt 6.8 keeps the fraction, but its position in the window
 // may be the one of the entering that came before, taken from the rounded
-// position on the screen. The window's own event holds it exactly on both;
-// where that event is not known (no window of this widget's, or an event
-// made by the program), the widget's own position is taken.
+// position on the screen. The window's own event holds it exactly on both.
+// Where the last event the window got is not this one (another window, time
+// or kind, or more than a unit away), the widget's own position is taken.
 QPointF pointerPosition(const QWidget* widget, const QMouseEvent* event);
 
 }  // namespace torvanel
