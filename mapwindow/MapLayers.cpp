@@ -2,6 +2,7 @@
 
 #include "BoardGeometry.h"
 #include "PictureImage.h"
+#include "PointerInWindow.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,31 +15,11 @@ namespace torvanel {
 
 namespace {
 
-// The pointer's position in `layer` with the fraction a scaled screen gives
-// it. Qt hands a widget the position rounded to the nearest whole unit
-// before moving it by the widgets' whole offsets (scale 2: window x 55.5
-// arrives as 56), so the right or lower half of a pixel would count as the
-// next one. The fraction is put back from the window's position, or where
-// that does not belong to this event (Qt 6.4 overwrites it with -1 when the
-// pointer leaves a hovered widget on the way), from the screen's.
-QPointF exactPosition(const QWidget* layer, const QMouseEvent* event)
-{
-    const QPoint rounded = event->position().toPoint();
-    const auto fraction = [](QPointF p) { return p - QPointF(p.toPoint()); };
-    const QPointF inWindow = event->scenePosition();
-    if (inWindow.toPoint() == layer->mapTo(layer->window(), rounded))
-        return event->position() + fraction(inWindow);
-    const QPointF onScreen = event->globalPosition();
-    if (onScreen.toPoint() == layer->mapToGlobal(rounded))
-        return event->position() + fraction(onScreen);
-    return event->position();
-}
-
 // The picture pixel under the pointer: the one its position falls in, also
 // left of or above the layer while a drag holds the pointer.
 QPoint picturePixel(const QWidget* layer, const QMouseEvent* event)
 {
-    const QPointF p = exactPosition(layer, event);
+    const QPointF p = pointerPosition(layer, event);
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
@@ -47,6 +28,7 @@ QPoint picturePixel(const QWidget* layer, const QMouseEvent* event)
 MapLayer::MapLayer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MDIImage"));
+    keepPointerPositionsInWindows();
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Its movement has no handler: tracked and taken here, it reaches no one.
     setMouseTracking(true);
@@ -88,6 +70,7 @@ void MapLayer::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 PreviewLayer::PreviewLayer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Image1"));
+    keepPointerPositionsInWindows();
     setFixedSize(BoardGeometry::kBoardWidth, BoardGeometry::kBoardHeight);
     setMouseTracking(true);
 }

@@ -42,7 +42,7 @@ TEST(MenuShortcuts, KeepTheThemesKeysFirstAndAddTheUsualKeyWhereTheThemeHasNone)
         std::array<const char*, 8> expected;
     };
     const Case cases[] = {
-        {"Windows scheme (qt6ct's default)",
+        {"Windows scheme (qt6ct 0.7's)",
          {{K::New, "Ctrl+N"},
           {K::Open, "Ctrl+O"},
           {K::Save, "Ctrl+S"},
