@@ -1,5 +1,6 @@
 #include "PictureFileDialog.h"
 
+#include "FileDialogMemory.h"
 #include "FileListColumns.h"
 #include "LocaleFileDetails.h"
 #include "PicturePreviewPane.h"
@@ -58,6 +59,7 @@ PictureFileDialog::PictureFileDialog(FileDialogKind kind, const QString& filter,
 
 QString PictureFileDialog::choose(QWidget* parent)
 {
+    keepFileDialogsForgetful();
     QFileDialog dialog(parent);
     // Qt's own dialog, so that the preview pane can sit in it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
