@@ -36,7 +36,11 @@ def written_under(*folders):
 def main(executable, artwork_dir, oracle):
     home, config = tempfile.mkdtemp(prefix="files_e2e-home-"), tempfile.mkdtemp(prefix="files_e2e-config-")
     try:
-        return run(executable, oracle, {"HOME": home, "XDG_CONFIG_HOME": config})
+        # A desktop session names its message bus; without one, libdbus
+        # would start one for the display and note its address in the home
+        # folder, which is the bus's doing, not the program's.
+        return run(executable, oracle, {"HOME": home, "XDG_CONFIG_HOME": config,
+                                        "DBUS_SESSION_BUS_ADDRESS": "disabled:"})
     finally:
         assert written_under(home, config) == [], "kept between runs: %s" % written_under(home, config)
         shutil.rmtree(home)
