@@ -1,14 +1,13 @@
 #include "PictureFileDialog.h"
 
+#include "FileDialogMemory.h"
+#include "FileListColumns.h"
 #include "LocaleFileDetails.h"
 #include "PicturePreviewPane.h"
 
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QScreen>
-#include <QTreeView>
 
 #include <algorithm>
 
@@ -33,22 +32,9 @@ namespace {
 constexpr int kColumnsRoom = 40;
 constexpr int kListRoom = 6;
 
-// The columns after the name as wide as their contents, and the name as
-// wide as what is left of the list, though never narrower than its names.
-void fitColumns(QTreeView& list)
-{
-    QHeaderView* header = list.header();
-    int others = 0;
-    for (int column = 1; column < header->count(); ++column) {
-        list.resizeColumnToContents(column);
-        others += header->sectionSize(column);
-    }
-    const int names = static_cast<const QAbstractItemView&>(list).sizeHintForColumn(0);
-    list.setColumnWidth(0, std::max(list.viewport()->width() - others, names));
-}
-
-// Opens the dialog at a size with room for the file list's columns, and fits
-// them to each folder read, so that no size or date is cut short.
+// Opens the dialog at a size with room for the file list's columns, and keeps
+// them fitted to the folder the list shows, so that no size or date is cut
+// short.
 void showColumnsWhole(QFileDialog& dialog)
 {
     const QFontMetrics metrics(dialog.font());
@@ -58,10 +44,7 @@ void showColumnsWhole(QFileDialog& dialog)
         size = size.boundedTo(screen->availableGeometry().size());
     dialog.resize(size);
 
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    if (list && model)
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, list, [list] { fitColumns(*list); });
+    keepFileListColumnsFitted(dialog);
 }
 
 }  // namespace
@@ -76,6 +59,7 @@ PictureFileDialog::PictureFileDialog(FileDialogKind kind, const QString& filter,
 
 QString PictureFileDialog::choose(QWidget* parent)
 {
+    keepFileDialogsForgetful();
     QFileDialog dialog(parent);
     // Qt's own dialog, so that the preview pane can sit in it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

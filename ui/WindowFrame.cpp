@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <cmath>
+
 #if defined(TORVANEL_WITH_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
@@ -50,11 +52,25 @@ std::optional<QMargins> announcedFrame(const QWidget& window)
 
 }  // namespace
 
+QMargins logicalFrameMargins(const QMargins& device, qreal ratio)
+{
+    if (ratio <= 0)
+        return device;
+    const auto logical = [ratio](int pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
+    // The sums rounded, not each side: the outer size is what centring
+    // divides, and a thin border's half pixel must not count twice.
+    const int left = logical(device.left());
+    const int top = logical(device.top());
+    return {left, top, logical(device.left() + device.right()) - left, logical(device.top() + device.bottom()) - top};
+}
+
 QMargins windowFrameMargins(const QWidget& window)
 {
 #if defined(TORVANEL_WITH_XCB) && QT_CONFIG(xcb)
+    // The window manager counts the screen's pixels, the program's sizes
+    // and places Qt's scaled ones.
     if (const auto frame = announcedFrame(window))
-        return *frame;
+        return logicalFrameMargins(*frame, window.devicePixelRatioF());
 #endif
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();

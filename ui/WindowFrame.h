@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -13,5 +14,10 @@ namespace torvanel {
 // manager was still at work, and place every window of ours off by a title
 // bar.
 QMargins windowFrameMargins(const QWidget& window);
+
+// Margins counted in the screen's pixels as the program counts, at `ratio`
+// screen pixels to one of its own: the left and top border and the sums of
+// the opposite borders each rounded to the nearest.
+QMargins logicalFrameMargins(const QMargins& device, qreal ratio);
 
 }  // namespace torvanel

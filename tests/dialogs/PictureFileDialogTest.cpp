@@ -4,12 +4,15 @@
 #include "LonelyPipe.h"
 #include "ModalAnswerer.h"
 #include "PictureFiles.h"
+#include "ProgramLocale.h"
 #include "QStringPrinting.h"
 
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,9 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace torvanel {
 namespace {
@@ -46,6 +52,19 @@ TEST(PictureFileDialog, TranslatesFilterStringsIntoNameFilters)
     };
     for (const Case& c : cases)
         EXPECT_EQ(nameFiltersOf(c.filter), c.expected) << c.filter.toStdString();
+}
+
+// Whether each column after the name is as wide as what it shows of the
+// list's folder, once that folder's entries are there.
+bool columnsFit(QTreeView& list, int rows)
+{
+    if (list.model()->rowCount(list.rootIndex()) < rows)
+        return false;
+    const QHeaderView* header = list.header();
+    for (int column = 1; column < header->count(); ++column)
+        if (header->sectionSize(column) < static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column))
+            return false;
+    return true;
 }
 
 class PictureFileDialogTest : public ::testing::Test {
@@ -157,17 +176,8 @@ TEST_F(PictureFileDialogTest, OpensAtASizeThatShowsTheFileListsColumnsWhole)
         static_cast<QFileDialog*>(w)->setDirectory(dir());
         auto* list = w->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return columnsFit(*list, 2); })) << "each column as wide as its contents";
         const QHeaderView* header = list->header();
-        const auto fits = [&] {
-            if (list->model()->rowCount(list->rootIndex()) < 2)
-                return false;
-            for (int column = 1; column < header->count(); ++column)
-                if (header->sectionSize(column)
-                    < static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column))
-                    return false;
-            return true;
-        };
-        EXPECT_TRUE(QTest::qWaitFor(fits)) << "each column as wide as its contents";
         if (header->length() > list->viewport()->width())
             cut.append(QStringLiteral("the columns need %1 pixels, the list shows %2")
                            .arg(header->length())
@@ -177,6 +187,108 @@ TEST_F(PictureFileDialogTest, OpensAtASizeThatShowsTheFileListsColumnsWhole)
     dialog.choose(nullptr);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
+}
+
+// Notes, each time the list is drawn showing `folder`'s entries, whether its
+// columns fit them.
+class ColumnsAsDrawn : public QObject {
+public:
+    ColumnsAsDrawn(QTreeView& list, QString folder) : list_(list), folder_(std::move(folder))
+    {
+        list.viewport()->installEventFilter(this);
+    }
+    std::vector<bool> fits;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* files
+            = qobject_cast<const QFileSystemModel*>(static_cast<QAbstractProxyModel*>(list_.model())->sourceModel());
+        if (event->type() == QEvent::Paint && files && files->rootPath() == folder_)
+            fits.push_back(columnsFit(list_, 1));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTreeView& list_;
+    QString folder_;
+};
+
+TEST_F(PictureFileDialogTest, AFolderTypedIntoTheNameFieldIsShownWithItsColumnsWhole)
+{
+    // The start folder's sizes are short, the typed folder's long: fitted to
+    // the start folder, "564,80 KiB" would be cut.
+    std::filesystem::create_directories(files.path("Anfang/Karten"));
+    // Many of them, so that Qt's second reading of the start folder, after
+    // the list has gone to the typed one, comes late.
+    for (int i = 0; i < 2000; ++i)
+        files.write("Anfang/" + std::to_string(i) + ".bmp", {});
+    files.write("Anfang/Karten/karte.bmp", testing::greyFile(880, 656, 255));
+    const QString folder = path("Anfang/Karten");
+
+    PictureFileDialog dialog(FileDialogKind::Open, kMapOpenFilter);
+    std::vector<bool> fits;
+    ModalAnswerer answerer({[&](QWidget* w) {
+        auto* d = static_cast<QFileDialog*>(w);
+        d->setDirectory(path("Anfang"));
+        auto* list = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* model = w->findChild<QFileSystemModel*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return columnsFit(*list, 2001); }));
+        // Typed key by key, the name's completer has the folder read while
+        // the list still shows the start folder; Qt reads the start folder
+        // again later, which must not be what fits the columns.
+        QTest::keyClicks(nameEdit(w), QStringLiteral("Karten/"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(folder)) == 1; }));
+        ColumnsAsDrawn drawn(*list, folder);
+        QTest::keyClick(nameEdit(w), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !drawn.fits.empty(); })) << "the list shows the typed folder";
+        fits = drawn.fits;
+        d->reject();
+    }});
+    dialog.choose(nullptr);
+    EXPECT_EQ(std::count(fits.begin(), fits.end(), false), 0) << "the typed folder's sizes, types and dates cut";
+    EXPECT_TRUE(answerer.unanswered.isEmpty()) << answerer.unanswered.join(u'\n').toStdString();
+}
+
+TEST_F(PictureFileDialogTest, AFreshDialogListsTheFilesFromAToZTheGermanWay)
+{
+    // The program's locale is the default from its start on; German order
+    // puts umlauts with their vowels and ignores case.
+    const QLocale before;
+    QLocale::setDefault(programLocale());
+    for (const char* name : {"Zelt.bmp",
+                             "\xc3\xbc"
+                             "ber.bmp",
+                             "apfel.bmp", "\xc3\x96l.bmp", "Bach.bmp", "ofen.bmp", "\xc3\x84hre.bmp"})
+        files.write(name, testing::plainFile(1, 1, kWhite));
+    const QStringList expected = {QStringLiteral("Ähre.bmp"), QStringLiteral("apfel.bmp"), QStringLiteral("Bach.bmp"),
+                                  QStringLiteral("ofen.bmp"), QStringLiteral("Öl.bmp"),    QStringLiteral("über.bmp"),
+                                  QStringLiteral("Zelt.bmp")};
+
+    for (const FileDialogKind kind : {FileDialogKind::Open, FileDialogKind::Save}) {
+        PictureFileDialog dialog(kind, kMapOpenFilter);
+        QStringList shown;
+        ModalAnswerer answerer({[&](QWidget* w) {
+            static_cast<QFileDialog*>(w)->setDirectory(dir());
+            auto* list = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(list, nullptr);
+            const auto names = [&] {
+                QStringList listed;
+                for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                    listed.append(list->model()->index(row, 0, list->rootIndex()).data().toString());
+                return listed;
+            };
+            // Qt sorts the rows as they come in; the order is final once all are there.
+            (void)QTest::qWaitFor([&] { return names() == expected; });
+            shown = names();
+            static_cast<QFileDialog*>(w)->reject();
+        }});
+        dialog.choose(nullptr);
+        EXPECT_EQ(shown, expected);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(PictureFileDialogTest, TheFileListWritesSizesAndDatesTheGermanWay)

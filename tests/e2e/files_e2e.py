@@ -5,12 +5,16 @@ goblin and "Beenden", whose question is answered with Enter ("Ja"). Each
 saved file must be byte for byte what the core writes for the same presses.
 Last, files named on the command line: the saved one opens, a missing one
 and a named pipe nobody writes to are reported and leave no window; the pipe
-chosen in "Öffnen..." is reported too."""
+chosen in "Öffnen..." is reported too. The program keeps nothing between
+runs: with a home and a configuration folder of their own, both stay empty
+though its file dialogs were used."""
 
 import io
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 from PIL import Image
 
@@ -24,9 +28,28 @@ def clipboard(screen, target):
                           capture_output=True, timeout=30).stdout
 
 
+def written_under(*folders):
+    return [os.path.join(root, name) for top in folders for root, dirs, files in os.walk(top)
+            for name in dirs + files]
+
+
 def main(executable, artwork_dir, oracle):
+    home, config = tempfile.mkdtemp(prefix="files_e2e-home-"), tempfile.mkdtemp(prefix="files_e2e-config-")
+    try:
+        # A desktop session names its message bus; without one, libdbus
+        # would start one for the display and note its address in the home
+        # folder, which is the bus's doing, not the program's.
+        return run(executable, oracle, {"HOME": home, "XDG_CONFIG_HOME": config,
+                                        "DBUS_SESSION_BUS_ADDRESS": "disabled:"})
+    finally:
+        assert written_under(home, config) == [], "kept between runs: %s" % written_under(home, config)
+        shutil.rmtree(home)
+        shutil.rmtree(config)
+
+
+def run(executable, oracle, own_folders):
     with harness.session("files_e2e") as (screen, folder, editors):
-        editor = harness.Editor(screen, executable, cwd=folder)
+        editor = harness.Editor(screen, executable, cwd=folder, env=own_folders)
         editors.append(editor)
         editor.key("ctrl+n")
         board = harness.wait_for("the new map", lambda: harness.find_board(screen.screenshot()))
@@ -88,7 +111,7 @@ def main(executable, artwork_dir, oracle):
         saved_pixels = Image.open(saved).convert("RGB").tobytes()
         pipe = os.path.join(folder, "rohr.bmp")
         os.mkfifo(pipe)
-        editor = harness.Editor(screen, executable, "fehlt.bmp", pipe, saved, cwd=folder)
+        editor = harness.Editor(screen, executable, "fehlt.bmp", pipe, saved, cwd=folder, env=own_folders)
         editors.append(editor)
         answered = []
         for _ in ("fehlt.bmp", "rohr.bmp"):

@@ -160,13 +160,14 @@ class Editor:
     FRAME = "Torvanel - Editor"
     CLIENT_HEIGHT = 526  # the frame's client area below the menu bar
 
-    def __init__(self, screen, executable, *args, cwd=None):
+    def __init__(self, screen, executable, *args, cwd=None, env=None):
+        """`env`: variables set for the editor alone, over the screen's."""
         self.screen = screen
         # The editor's messages go to a file: a pipe nobody reads would
         # stall it once full, and the file tells what happened. A start that
         # never shows the frame fails the test with that report.
         self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([executable, *args], env=screen.env, cwd=cwd,
+        self.process = subprocess.Popen([executable, *args], env=dict(screen.env, **(env or {})), cwd=cwd,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         try:
             self.window = self.find_window(self.FRAME)
