@@ -7,6 +7,7 @@
 #include "PreviewFlag.h"
 #include "ProgramFont.h"
 #include "QtArtwork.h"
+#include "WindowFrame.h"
 #include "WindowGroup.h"
 #include "WindowPlacement.h"
 
@@ -100,7 +101,7 @@ void OverlayWindow::showFromMenu()
 {
     if (!placed_) {
         if (const QWidget* frame = parentWidget())
-            move(centredPosition(frame->frameGeometry(), expectedOuterSize(*this, frame)));
+            centreByOuterEdges(*this, outerGeometry(*frame), frame);
         placed_ = true;
     }
     // A window the user minimised comes back as well.

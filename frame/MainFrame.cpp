@@ -13,6 +13,7 @@
 #include "ProgramFont.h"
 #include "QtArtwork.h"
 #include "WindowArrangement.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -188,11 +189,9 @@ void MainFrame::showEvent(QShowEvent* event)
     if (shownBefore_)
         return;
     shownBefore_ = true;
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // Centred by its outer edges, title bar and borders included.
+    if (const QScreen* s = screen())
+        centreByOuterEdges(*this, s->availableGeometry(), nullptr);
 }
 
 MapWindow* MainFrame::CreateMapWindow()

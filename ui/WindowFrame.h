@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <QtGlobal>
+
+#include <optional>
 
 class QWidget;
 
@@ -14,6 +17,17 @@ namespace torvanel {
 // manager was still at work, and place every window of ours off by a title
 // bar.
 QMargins windowFrameMargins(const QWidget& window);
+
+// The frame the window manager will put round a window not yet shown, for
+// placing it by its outer edges before it appears: under X11 asked of the
+// window manager, where it takes the request, and waited for a few
+// milliseconds at most; nothing where it cannot be asked or did not
+// answer. Makes the window's native window.
+std::optional<QMargins> frameMarginsBeforeShowing(QWidget& window);
+
+// The window's outer edges on the screen, title bar and borders included,
+// as the window system has them.
+QRect outerGeometry(const QWidget& window);
 
 // Margins counted in the screen's pixels as the program counts, at `ratio`
 // screen pixels to one of its own: the left and top border and the sums of

@@ -32,4 +32,14 @@ QSize expectedOuterSize(const QWidget& window, const QWidget* framed)
     return window.size().grownBy(expectedFrameMargins(window, framed));
 }
 
+void centreByOuterEdges(QWidget& window, const QRect& area, const QWidget* framed)
+{
+    if (const std::optional<QMargins> frame = frameMarginsBeforeShowing(window)) {
+        const QPoint outer = centredPosition(area, window.size().grownBy(*frame));
+        window.setGeometry(QRect(outer + QPoint(frame->left(), frame->top()), window.size()));
+    } else {
+        window.move(centredPosition(area, expectedOuterSize(window, framed)));
+    }
+}
+
 }  // namespace torvanel

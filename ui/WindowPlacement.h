@@ -25,4 +25,12 @@ QMargins expectedFrameMargins(const QWidget& window, const QWidget* framed);
 // The outer size `window` will have once the window manager has framed it.
 QSize expectedOuterSize(const QWidget& window, const QWidget* framed);
 
+// Places `window`, not yet shown, so that its outer edges are centred over
+// `area` (as `centredPosition`). With the frame the window manager says it
+// will put round it, the place is given as the client area's, which every
+// window manager keeps as asked (where a frame's top-left corner is asked
+// for, some put the client area there instead); otherwise as the outer
+// top-left corner, with the frame `expectedFrameMargins` expects.
+void centreByOuterEdges(QWidget& window, const QRect& area, const QWidget* framed);
+
 }  // namespace torvanel

@@ -148,6 +148,13 @@ class Screen:
         left, right, top, bottom = (int(v) for v in self.property(window, "_NET_FRAME_EXTENTS").split(","))
         return x - left, y - top, width + left + right, height + top + bottom
 
+    def centre_offset(self, window, around=None):
+        """How far the centre of a window's outer frame lies from the centre
+        of `around` (x, y, width, height), the screen when none is given."""
+        x, y, width, height = self.outer_geometry(window)
+        ax, ay, aw, ah = around or (0, 0, self.WIDTH, self.HEIGHT)
+        return x + width / 2 - (ax + aw / 2), y + height / 2 - (ay + ah / 2)
+
     def close(self):
         for process in (self.window_manager, self.server):
             process.terminate()

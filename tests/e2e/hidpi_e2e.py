@@ -64,6 +64,12 @@ def main(executable, artwork_dir):
     editor = None
     try:
         editor = harness.Editor(screen, executable)
+        # Centred by its outer edges, to the screen pixel the program can
+        # reach: it places windows in its own pixels, two of the screen's.
+        harness.wait_for("the frame framed", lambda: screen.property(editor.window, "_NET_FRAME_EXTENTS"))
+        dx, dy = screen.centre_offset(editor.window)
+        if abs(dx) > SCALE or abs(dy) > SCALE:
+            raise AssertionError("the frame is off centre by %s" % ((dx, dy),))
         editor.key("ctrl+n")
         silver, black, white = (192, 192, 192), (0, 0, 0), (255, 255, 255)
 

@@ -1,7 +1,8 @@
 """The editor under a real window manager, at the keyboard: the frame
-maximises to the screen, where a maximised map window shows the whole board;
+opens centred on the screen by its outer edges and maximises to the screen, where a maximised map window shows the whole board;
 Ctrl+W closes the map window; the close question appears centred on the
-screen, every time; the About window, the overlay window and the message
+screen, every time; the About window opens centred on the screen and the
+overlay window over the frame; the About window, the overlay window and the message
 boxes carry the type and hints their roles ask for, the modal ones transient
 for the frame, and a modal window that the window manager minimises comes
 straight back with the frame; the overlay window minimised goes alone."""
@@ -36,11 +37,6 @@ def state(screen, window):
         if "window state:" in line:
             return line.split(":")[1].strip()
     return None
-
-
-def centre_offset(screen, window):
-    x, y, width, height = screen.outer_geometry(window)
-    return x + width / 2 - screen.WIDTH / 2, y + height / 2 - screen.HEIGHT / 2
 
 
 def check(condition, message):
@@ -106,7 +102,7 @@ def close_question_centred(editor, board_at, tries=5):
         question = harness.other_window(editor, "^Bestätigung$")
         # Its frame as openbox put it round the box when it was mapped.
         harness.wait_for("the question framed", lambda: screen.property(question, "_NET_FRAME_EXTENTS"))
-        dx, dy = centre_offset(screen, question)
+        dx, dy = screen.centre_offset(question)
         check(abs(dx) <= 1 and abs(dy) <= 1, "question %d off centre by %s" % (attempt + 1, (dx, dy)))
         check_modal_box(editor, question, "the question")
         editor.activate(question)
@@ -125,7 +121,7 @@ def about_window(editor):
     harness.wait_for("the About window framed", lambda: screen.property(about, "_NET_FRAME_EXTENTS"))
     check_modal_box(editor, about, "the About window")
     check(not motif_functions(screen, about) & MWM_CLOSE, "the About window asks for no close box")
-    dx, dy = centre_offset(screen, about)
+    dx, dy = screen.centre_offset(about)
     check(abs(dx) <= 1 and abs(dy) <= 1, "About window off centre by %s" % ((dx, dy),))
 
     # openbox offers minimise on every dialog and takes the frame with it.
@@ -179,6 +175,9 @@ def overlay_window(editor):
     screen = editor.screen
     open_overlay(editor)
     overlay = harness.other_window(editor, "^Eigenes Overlay$")
+    harness.wait_for("the overlay framed", lambda: screen.property(overlay, "_NET_FRAME_EXTENTS"))
+    dx, dy = screen.centre_offset(overlay, screen.outer_geometry(editor.window))
+    check(abs(dx) <= 1 and abs(dy) <= 1, "overlay off the frame's centre by %s" % ((dx, dy),))
     check(screen.atoms(overlay, "_NET_WM_WINDOW_TYPE")[0] == "_NET_WM_WINDOW_TYPE_UTILITY", "a tool window")
     root = int(screen.run("xwininfo", "-root").split("Window id:")[1].split()[0], 16)
     harness.wait_for("the overlay transient for the program's group", lambda: transient_for(screen, overlay) == root)
@@ -225,6 +224,9 @@ def main(executable, artwork_dir, oracle):
         editor = harness.Editor(screen, executable, cwd=folder)
         editors.append(editor)
 
+        harness.wait_for("the frame framed", lambda: screen.property(editor.window, "_NET_FRAME_EXTENTS"))
+        dx, dy = screen.centre_offset(editor.window)
+        check(abs(dx) <= 1 and abs(dy) <= 1, "frame off centre by %s" % ((dx, dy),))
         allowed = screen.atoms(editor.window, "_NET_WM_ALLOWED_ACTIONS")
         check("_NET_WM_ACTION_MINIMIZE" in allowed, "the frame keeps its minimise button")
         maximise(editor, board_file)
