@@ -92,6 +92,11 @@ manual=$root/usr/share/man/man1/torvanel-edit.1.gz
 if gzip -t "$manual" 2>/dev/null; then
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "manual page: $warnings"
+    # A roff escape that a tool took for its own (\f for a form feed, \b for
+    # a backspace) leaves a control character, which the formatter prints
+    # without a warning, over the letter before it.
+    stray=$(zcat "$manual" | { LC_ALL=C grep -naP '[\x00-\x08\x0B-\x1F\x7F]' || true; } | cat -v)
+    [ -z "$stray" ] || fail "manual page holds a control character: $stray"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$manual" 2> /dev/null)
     for word in '--help' '--version' "Torvanel-Edit $version"; do
         [[ "$text" == *"$word"* ]] || fail "manual page does not mention $word"
