@@ -37,9 +37,19 @@ description=$(field Description)
 [ "$(wc -l <<< "$description")" -gt 2 ] || fail "no long description: $description"
 depends=$(field Depends)
 # The libraries the binary links, read from it, what Qt loads at run time,
-# Qt's German texts and the faces the windows are laid out for.
-for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'qt6-wayland' 'libxcursor1' \
-              'qt6-translations-l10n' 'fonts-dejavu-core' 'fonts-urw-base35'; do
+# Qt's German texts and the faces the windows are laid out for. A Qt
+# library must be named by the package that holds it on this release, as
+# its shlibs give it: since Debian 13 some carry t64 (libqt6core6t64, from
+# the move to a 64-bit time_t), where the old name lives on only as a
+# transitional Provides.
+qt_package() {  # library file name
+    local package
+    package=$(dpkg-query -S "/usr/lib/*/$1" 2>/dev/null | head -n 1 | cut -d: -f1)
+    echo "${package:-no package holds $1}"
+}
+for needed in 'libc6 (>= ' "$(qt_package libQt6Core.so.6) (>= " "$(qt_package libQt6Gui.so.6) (>= " \
+              "$(qt_package libQt6Widgets.so.6) (>= " 'qt6-wayland' 'libxcursor1' 'qt6-translations-l10n' \
+              'fonts-dejavu-core' 'fonts-urw-base35'; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
 
