@@ -84,11 +84,12 @@ for size in 16 24 32 48 64 128 256; do
 done
 
 # The metainfo: summaries and descriptions in both languages, the desktop id,
-# and the installed tree it describes.
+# this version's release, and the installed tree it describes.
 metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
 if [ "$(wc -w <<< "$metainfo")" -eq 1 ]; then
     for pattern in '<summary>' '<summary xml:lang="de">' '<p>' '<p xml:lang="de">' \
-                   '<launchable type="desktop-id">torvanel-edit.desktop</launchable>'; do
+                   '<launchable type="desktop-id">torvanel-edit.desktop</launchable>' \
+                   "<release version=\"$version\" date=\""; do
         grep -qF -- "$pattern" "$metainfo" || fail "metainfo lacks $pattern"
     done
     appstreamcli validate --no-net "$metainfo" > /dev/null || fail "appstreamcli validate"
