@@ -125,8 +125,26 @@ grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format
 
 # Debian's own checks: no error and no warning. Its notes (info tags) are
 # not failures: among them are the German words it takes for misspelt
-# English.
-if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+# English. Lintian unpacks and reads the package it is given, which is no
+# work for root: run as root, the check hands a copy of the package to an
+# unprivileged user and runs lintian as that user.
+lintian_unprivileged() {  # lintian's arguments, the package last
+    if [ "$(id -u)" -ne 0 ]; then
+        lintian "$@"
+        return
+    fi
+    local copy
+    copy=$(mktemp -d)
+    cp "${@: -1}" "$copy/"
+    chmod 755 "$copy"
+    chmod 644 "$copy"/*
+    local status=0
+    (cd "$copy" && HOME=$copy setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        lintian "${@:1:$#-1}" "$(basename "${@: -1}")") || status=$?
+    rm -rf "$copy"
+    return "$status"
+}
+if ! report=$(lintian_unprivileged --fail-on error,warning "$deb" 2>&1); then
     fail "lintian: $report"
 fi
 
