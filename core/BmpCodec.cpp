@@ -10,6 +10,7 @@
 #include <cstring>
 #include <istream>
 #include <new>
+#include <stdexcept>
 
 namespace torvanel {
 
@@ -253,22 +254,40 @@ void clearRowPadding(Bitmap& b)
     }
 }
 
+// The file's size is known before its first byte, so its buffer is made at
+// that size once and filled in place. It never grows: growing by push_back
+// after a reserve had GCC 14's Release build warn of freeing a pointer that
+// new did not return, on the path of a reallocation that never happens.
 class Writer {
 public:
-    explicit Writer(std::size_t size) { out_.reserve(size); }
+    explicit Writer(std::size_t size) : out_(size) {}
     void u16(std::uint32_t v) { bytes(v, 2); }
     void u32(std::uint32_t v) { bytes(v, 4); }
-    void u8(std::uint8_t v) { out_.push_back(v); }
-    void append(const std::uint8_t* p, std::size_t n) { out_.insert(out_.end(), p, p + n); }
-    std::vector<std::uint8_t> take() { return std::move(out_); }
+    void u8(std::uint8_t v) { append(&v, 1); }
+    void append(const std::uint8_t* p, std::size_t n)
+    {
+        // A size reckoned wrong is a fault of this file: it must neither write
+        // past the buffer nor hand out a file with a tail of zeros.
+        if (n > out_.size() - at_)
+            throw std::logic_error("bitmap writer: the file is longer than its reckoned size");
+        std::memcpy(out_.data() + at_, p, n);
+        at_ += n;
+    }
+    std::vector<std::uint8_t> take()
+    {
+        if (at_ != out_.size())
+            throw std::logic_error("bitmap writer: the file is shorter than its reckoned size");
+        return std::move(out_);
+    }
 
 private:
     void bytes(std::uint32_t v, int n)
     {
         for (int i = 0; i < n; ++i)
-            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+            u8(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     std::vector<std::uint8_t> out_;
+    std::size_t at_ = 0;
 };
 
 Bitmap decode(Source& in)

@@ -37,9 +37,19 @@ description=$(field Description)
 [ "$(wc -l <<< "$description")" -gt 2 ] || fail "no long description: $description"
 depends=$(field Depends)
 # The libraries the binary links, read from it, what Qt loads at run time,
-# Qt's German texts and the faces the windows are laid out for.
-for needed in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' 'qt6-wayland' 'libxcursor1' \
-              'qt6-translations-l10n' 'fonts-dejavu-core' 'fonts-urw-base35'; do
+# Qt's German texts and the faces the windows are laid out for. A Qt
+# library must be named by the package that holds it on this release, as
+# its shlibs give it: since Debian 13 some carry t64 (libqt6core6t64, from
+# the move to a 64-bit time_t), where the old name lives on only as a
+# transitional Provides.
+qt_package() {  # library file name
+    local package
+    package=$(dpkg-query -S "/usr/lib/*/$1" 2>/dev/null | head -n 1 | cut -d: -f1)
+    echo "${package:-no package holds $1}"
+}
+for needed in 'libc6 (>= ' "$(qt_package libQt6Core.so.6) (>= " "$(qt_package libQt6Gui.so.6) (>= " \
+              "$(qt_package libQt6Widgets.so.6) (>= " 'qt6-wayland' 'libxcursor1' 'qt6-translations-l10n' \
+              'fonts-dejavu-core' 'fonts-urw-base35'; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
 
@@ -74,11 +84,12 @@ for size in 16 24 32 48 64 128 256; do
 done
 
 # The metainfo: summaries and descriptions in both languages, the desktop id,
-# and the installed tree it describes.
+# this version's release, and the installed tree it describes.
 metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
 if [ "$(wc -w <<< "$metainfo")" -eq 1 ]; then
     for pattern in '<summary>' '<summary xml:lang="de">' '<p>' '<p xml:lang="de">' \
-                   '<launchable type="desktop-id">torvanel-edit.desktop</launchable>'; do
+                   '<launchable type="desktop-id">torvanel-edit.desktop</launchable>' \
+                   "<release version=\"$version\" date=\""; do
         grep -qF -- "$pattern" "$metainfo" || fail "metainfo lacks $pattern"
     done
     appstreamcli validate --no-net "$metainfo" > /dev/null || fail "appstreamcli validate"
@@ -92,6 +103,11 @@ manual=$root/usr/share/man/man1/torvanel-edit.1.gz
 if gzip -t "$manual" 2>/dev/null; then
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 > /dev/null)
     [ -z "$warnings" ] || fail "manual page: $warnings"
+    # A roff escape that a tool took for its own (\f for a form feed, \b for
+    # a backspace) leaves a control character, which the formatter prints
+    # without a warning, over the letter before it.
+    stray=$(zcat "$manual" | { LC_ALL=C grep -naP '[\x00-\x08\x0B-\x1F\x7F]' || true; } | cat -v)
+    [ -z "$stray" ] || fail "manual page holds a control character: $stray"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$manual" 2> /dev/null)
     for word in '--help' '--version' "Torvanel-Edit $version"; do
         [[ "$text" == *"$word"* ]] || fail "manual page does not mention $word"
@@ -109,8 +125,26 @@ grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format
 
 # Debian's own checks: no error and no warning. Its notes (info tags) are
 # not failures: among them are the German words it takes for misspelt
-# English.
-if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+# English. Lintian unpacks and reads the package it is given, which is no
+# work for root: run as root, the check hands a copy of the package to an
+# unprivileged user and runs lintian as that user.
+lintian_unprivileged() {  # lintian's arguments, the package last
+    if [ "$(id -u)" -ne 0 ]; then
+        lintian "$@"
+        return
+    fi
+    local copy
+    copy=$(mktemp -d)
+    cp "${@: -1}" "$copy/"
+    chmod 755 "$copy"
+    chmod 644 "$copy"/*
+    local status=0
+    (cd "$copy" && HOME=$copy setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        lintian "${@:1:$#-1}" "$(basename "${@: -1}")") || status=$?
+    rm -rf "$copy"
+    return "$status"
+}
+if ! report=$(lintian_unprivileged --fail-on error,warning "$deb" 2>&1); then
     fail "lintian: $report"
 fi
 
