@@ -165,13 +165,17 @@ void LargeOpenMemory_vs_AllocMemcpy_QImage(benchmark::State& state)
                          std::move(floors));
 }
 
-void largeOpens(benchmark::internal::Benchmark* b)
+void largeMaps(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"side", "bits"})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    b->ArgNames({"side", "bits"})->Unit(benchmark::kMillisecond);
     for (int side : {4096, 8192})
         for (int bits : {8, 24})
             b->Args({side, bits});
 }
+
+// An open of the largest map takes a good part of a second: a few of them
+// at least.
+void largeOpens(benchmark::internal::Benchmark* b) { largeMaps(b->MinTime(2.0)); }
 BENCHMARK(LargeOpenFile_vs_AllocMemcpy_QImage)->Apply(largeOpens);
 BENCHMARK(LargeOpenMemory_vs_AllocMemcpy_QImage)->Apply(largeOpens);
 
@@ -204,7 +208,7 @@ void LargeOpenFilePeakMemory(benchmark::State& state)
         state.counters["peak_to_picture"] = grown / static_cast<double>(file.pictureBytes());
     }
 }
-BENCHMARK(LargeOpenFilePeakMemory)->Apply(largeOpens)->Iterations(1);
+BENCHMARK(LargeOpenFilePeakMemory)->Apply(largeMaps)->Iterations(1);
 
 EditorState& goblinStamp()
 {
