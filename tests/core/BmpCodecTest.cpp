@@ -553,6 +553,42 @@ TEST(BmpCodec, RowPaddingIsWrittenAsZero)
     EXPECT_EQ(pixels, (std::vector<std::uint8_t>{0x12, 0x30, 0, 0}));
 }
 
+// Pixels are made a block of rows at a time, and a bottom-up file read from
+// a seekable stream is read from its end: a picture cut off anywhere near
+// the end of such a block, or announcing fewer bytes than it needs, keeps
+// every byte the file holds in its place and is zero beyond.
+TEST(BmpCodec, PicturesCutNearARowBlockKeepWhatTheFileHolds)
+{
+    constexpr std::size_t kRow = 3000, kRows = 400;  // about 1.1 MiB, four blocks of 87 rows and more
+    Bitmap b = Bitmap::make(1000, kRows, 24);
+    for (std::size_t i = 0; i < b.pixels.size(); ++i)
+        b.pixels[i] = static_cast<std::uint8_t>(1 + i % 251);
+    const std::vector<std::uint8_t> file = encodeBmp(b);
+    const std::size_t pixelsAt = file.size() - b.pixels.size();
+    // The file's bytes from its first row (the bottom one) on: `held` of them.
+    auto expectedFor = [&](std::size_t held) {
+        Bitmap e = b;
+        for (std::size_t fileRow = 0; fileRow < kRows; ++fileRow) {
+            std::uint8_t* row = e.row(static_cast<int>(kRows - 1 - fileRow));
+            const std::size_t from = fileRow * kRow;
+            const std::size_t kept = from < held ? std::min(kRow, held - from) : 0;
+            std::fill(row + kept, row + kRow, 0);
+        }
+        return e.pixels;
+    };
+    const std::size_t block = (256 << 10) / kRow * kRow;
+    for (const std::size_t held : {block - 1, block, block + 1, 2 * block + kRow / 2, 3 * block - 5, kRow - 1}) {
+        SCOPED_TRACE(held);
+        EXPECT_EQ(decodeAll({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(pixelsAt + held)}).pixels,
+                  expectedFor(held))
+            << "cut off";
+        std::vector<std::uint8_t> announcing = file;
+        for (int i = 0; i < 4; ++i)
+            announcing[34 + i] = static_cast<std::uint8_t>(held >> (8 * i));
+        EXPECT_EQ(decodeAll(announcing).pixels, expectedFor(held)) << "announcing fewer bytes";
+    }
+}
+
 // The indices of a picture's pixels, top row first.
 std::vector<std::vector<int>> indicesOf(const Bitmap& b)
 {
