@@ -61,6 +61,9 @@ public:
 // enough to stay in the cache between the two.
 constexpr std::size_t kRowBlock = 256 << 10;
 
+// Pictures up to this size are taken to lie in the cache while they are read.
+constexpr std::size_t kCachedPicture = 4 << 20;
+
 std::size_t rowsPerBlock(const Bitmap& b) { return std::max<std::size_t>(1, kRowBlock / b.stride); }
 
 // Appends n zero rows to the picture, whose buffer holds room for them;
@@ -101,11 +104,24 @@ public:
             return;
         }
         // A bottom-up file's rows are appended top row first, so the file is
-        // read from its end; reading it a row at a time backwards stalls at
-        // every row. So each block of rows is made (zeroed while it is in
-        // the cache) and its rows copied into it from the file read forwards.
+        // read from its end. Where it is larger than the cache, reading it a
+        // row at a time backwards stalls at every row: each block of rows is
+        // then made (zeroed while it is in the cache) and its rows copied into
+        // it from the file read forwards. A smaller one, as a map is, is in
+        // the cache and its rows are appended as they are, so that every
+        // byte is written once.
         const auto rows = static_cast<std::size_t>(b.height);
         b.pixels.reserve(b.stride * rows);
+        if (b.stride * rows <= kCachedPicture) {
+            for (std::size_t y = 0; y < rows; ++y) {
+                const std::size_t from = (rows - 1 - y) * b.stride;
+                const std::size_t held = from < available ? std::min(b.stride, available - from) : 0;
+                if (held != 0)
+                    b.pixels.insert(b.pixels.end(), data + from, data + from + held);
+                b.pixels.resize(b.pixels.size() + (b.stride - held));  // bytes the file lacks are zero
+            }
+            return;
+        }
         for (std::size_t done = 0; done < rows;) {
             const std::size_t n = std::min(rowsPerBlock(b), rows - done);
             std::uint8_t* block = appendRows(b, n);
