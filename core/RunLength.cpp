@@ -107,16 +107,7 @@ public:
     void moveRight(Cursor& c, std::size_t dx) const { c.x = std::min(width_, c.x + dx); }
 
 private:
-    // The row is looked up when the cursor has left the one before, not for
-    // every run.
-    std::uint8_t* rowOf(const Cursor& c)
-    {
-        if (c.fromBottom != rowFromBottom_) {
-            rowFromBottom_ = c.fromBottom;
-            row_ = b_.row(static_cast<int>(rows_ - 1 - c.fromBottom));
-        }
-        return row_;
-    }
+    std::uint8_t* rowOf(const Cursor& c) { return b_.row(static_cast<int>(rows_ - 1 - c.fromBottom)); }
 
     // Most runs of a map are short (a square's side, a grid line): eight
     // bytes at a time, where a string store costs more in starting than such
@@ -188,8 +179,6 @@ private:
     std::size_t width_;
     std::size_t rows_;
     bool fourBits_;
-    std::size_t rowFromBottom_ = SIZE_MAX;
-    std::uint8_t* row_ = nullptr;
 };
 
 enum Escape : std::uint8_t { kEndOfLine = 0, kEndOfPicture = 1, kDelta = 2 };
