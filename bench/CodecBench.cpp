@@ -3,6 +3,7 @@
 // measured in the same run on the same machine.
 
 #include "BmpCodec.h"
+#include "Paired.h"
 #include "Picture.h"
 
 #ifdef TORVANEL_BENCH_QIMAGE
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,16 +37,16 @@ std::vector<Rgb> greyTable()
     return t;
 }
 
-// An 880 x 656 8-bit grey map: white squares in silver grid lines, a grey
-// room and a black border, as a map file holds it.
-Bitmap mapBitmap()
+// An 8-bit grey map: white squares in silver grid lines, a grey room and a
+// black border, as a map file holds it; at 880 x 656 the board.
+Bitmap mapBitmap(int width = kMapWidth, int height = kMapHeight)
 {
-    Bitmap b = Bitmap::make(kMapWidth, kMapHeight, 8, greyTable());
+    Bitmap b = Bitmap::make(width, height, 8, greyTable());
     b.xPixelsPerMetre = b.yPixelsPerMetre = 3780;
-    for (int y = 0; y < kMapHeight; ++y)
-        for (int x = 0; x < kMapWidth; ++x) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             std::uint8_t v = 255;
-            if (x < 4 || y < 4 || x >= kMapWidth - 4 || y >= kMapHeight - 4)
+            if (x < 4 || y < 4 || x >= width - 4 || y >= height - 4)
                 v = 0;
             else if (x % 33 == 4 || y % 33 == 4)
                 v = 192;
@@ -51,6 +54,22 @@ Bitmap mapBitmap()
                 v = 128;
             b.row(y)[x] = v;
         }
+    return b;
+}
+
+// The same map in 4 bits, its greys the nearest of sixteen.
+Bitmap fourBitMap(const Bitmap& map)
+{
+    std::vector<Rgb> table;
+    for (int i = 0; i < 16; ++i)
+        table.push_back(
+            {static_cast<std::uint8_t>(17 * i), static_cast<std::uint8_t>(17 * i), static_cast<std::uint8_t>(17 * i)});
+    Bitmap b = Bitmap::make(map.width, map.height, 4, std::move(table));
+    b.xPixelsPerMetre = b.yPixelsPerMetre = 3780;
+    const PixelCodec codec(b);
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x)
+            codec.setNative(b, x, y, (map.row(y)[x] + 8u) / 17u);
     return b;
 }
 
@@ -83,63 +102,85 @@ void copyFloor(benchmark::State& state, std::size_t size)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
-// Reading the map file from memory.
-
-void Read_decodeBmp(benchmark::State& state)
+// A floor that copies `size` bytes between two buffers kept from one run to
+// the next.
+bench::Timed memcpyOf(std::string name, std::size_t size)
 {
-    const auto& file = mapFile();
-    for (auto _ : state) {
-        Bitmap b = decodeBmp(file);
-        benchmark::DoNotOptimize(b.pixels.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    auto from = std::make_shared<std::vector<std::uint8_t>>(size, 0x5A);
+    auto to = std::make_shared<std::vector<std::uint8_t>>(size);
+    return {std::move(name), [from, to] {
+                std::memcpy(to->data(), from->data(), from->size());
+                benchmark::DoNotOptimize(to->data());
+            }};
 }
 
-void Read_memcpyFloor(benchmark::State& state) { copyFloor(state, mapFile().size()); }
+bench::Timed decodeOf(const std::vector<std::uint8_t>& file)
+{
+    return {"decodeBmp", [&file] {
+                Bitmap b = decodeBmp(file);
+                benchmark::DoNotOptimize(b.pixels.data());
+            }};
+}
 
+// Qt's reader of the same file, where the benchmarks are built with Qt.
+std::vector<bench::Timed> qimageOf([[maybe_unused]] const std::vector<std::uint8_t>& file)
+{
 #ifdef TORVANEL_BENCH_QIMAGE
-void Read_QImage(benchmark::State& state)
+    return {{"qimage", [&file] {
+                 QImage image;
+                 if (!image.loadFromData(file.data(), static_cast<int>(file.size()), "BMP"))
+                     throw std::runtime_error("Qt cannot read the file");
+                 benchmark::DoNotOptimize(image.constBits());
+             }}};
+#else
+    return {};
+#endif
+}
+
+// Reading the map file from memory, beside a memcpy of as many bytes.
+void ReadBoard8_vs_Memcpy_QImage(benchmark::State& state)
 {
     const auto& file = mapFile();
-    for (auto _ : state) {
-        QImage image;
-        if (!image.loadFromData(file.data(), static_cast<int>(file.size()), "BMP"))
-            state.SkipWithError("Qt cannot read the map file");
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    std::vector<bench::Timed> floors = qimageOf(file);
+    floors.insert(floors.begin(), memcpyOf("memcpy", file.size()));
+    bench::comparePaired(state, {decodeOf(file)}, std::move(floors));
 }
-#endif
 
-// The same map compressed in 8-bit runs, as other programs write it: equal
-// pixels as runs, mixed ones as absolute runs, a line end after each row.
-std::vector<std::uint8_t> runLengthMapFile()
+// A picture's pixels compressed in runs of its depth, as other programs
+// write them: equal pixels as runs, mixed ones as absolute runs, a line end
+// after each row and the end of the picture after the last.
+std::vector<std::uint8_t> runLengthData(const Bitmap& map)
 {
-    const Bitmap map = mapBitmap();
+    const PixelCodec codec(map);
+    const bool fourBits = map.bitsPerPixel == 4;
     std::vector<std::uint8_t> data;
     for (int y = map.height - 1; y >= 0; --y) {
-        const std::uint8_t* row = map.row(y);
+        auto at = [&](int x) { return static_cast<std::uint8_t>(codec.native(map, x, y)); };
         for (int x = 0; x < map.width;) {
             int same = 1;
-            while (x + same < map.width && same < 255 && row[x + same] == row[x])
+            while (x + same < map.width && same < 255 && at(x + same) == at(x))
                 ++same;
             if (same >= 3 || map.width - x < 3) {
                 data.push_back(static_cast<std::uint8_t>(same));
-                data.push_back(row[x]);
+                data.push_back(fourBits ? static_cast<std::uint8_t>(at(x) << 4 | at(x)) : at(x));
                 x += same;
                 continue;
             }
             // Mixed pixels up to the next run of three.
             int mixed = 0;
             while (x + mixed < map.width && mixed < 255
-                   && !(x + mixed + 2 < map.width && row[x + mixed] == row[x + mixed + 1]
-                        && row[x + mixed] == row[x + mixed + 2]))
+                   && !(x + mixed + 2 < map.width && at(x + mixed) == at(x + mixed + 1)
+                        && at(x + mixed) == at(x + mixed + 2)))
                 ++mixed;
             mixed = std::max(mixed, 3);
             data.push_back(0);
             data.push_back(static_cast<std::uint8_t>(mixed));
-            data.insert(data.end(), row + x, row + x + mixed);
-            if (mixed % 2)
+            std::size_t bytes = 0;
+            for (int i = 0; i < mixed; i += fourBits ? 2 : 1, ++bytes)
+                data.push_back(fourBits
+                                   ? static_cast<std::uint8_t>(at(x + i) << 4 | (i + 1 < mixed ? at(x + i + 1) : 0))
+                                   : at(x + i));
+            if (bytes % 2)
                 data.push_back(0);
             x += mixed;
         }
@@ -148,16 +189,24 @@ std::vector<std::uint8_t> runLengthMapFile()
     }
     data.push_back(0);
     data.push_back(1);
-    std::vector<std::uint8_t> file = encodeBmp(Bitmap::make(1, 1, 8, greyTable()));
-    file.resize(14 + 40 + 4 * 256);
+    return data;
+}
+
+// The file of that map compressed in runs; checked to read as the map.
+std::vector<std::uint8_t> runLengthFile(const Bitmap& map)
+{
+    const std::vector<std::uint8_t> data = runLengthData(map);
+    Bitmap header = Bitmap::make(1, 1, map.bitsPerPixel, map.colourTable);
+    std::vector<std::uint8_t> file = encodeBmp(header);
+    file.resize(14 + 40 + 4 * map.colourTable.size());
     auto put32 = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             file[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
     };
     put32(2, static_cast<std::uint32_t>(file.size() + data.size()));
-    put32(18, kMapWidth);
-    put32(22, kMapHeight);
-    put32(30, 1);  // 8-bit runs
+    put32(18, static_cast<std::uint32_t>(map.width));
+    put32(22, static_cast<std::uint32_t>(map.height));
+    put32(30, map.bitsPerPixel == 8 ? 1 : 2);  // runs of 8 or of 4 bits
     put32(34, static_cast<std::uint32_t>(data.size()));
     file.insert(file.end(), data.begin(), data.end());
     if (decodeBmp(file).pixels != map.pixels)
@@ -165,36 +214,45 @@ std::vector<std::uint8_t> runLengthMapFile()
     return file;
 }
 
-const std::vector<std::uint8_t>& runLengthMap()
+// Reading a map compressed in runs of 8 or 4 bits from memory, beside a
+// memcpy of the picture it decodes to and beside Qt's reader.
+void readRunLength(benchmark::State& state, const std::vector<std::uint8_t>& file, const Bitmap& map)
 {
-    static const std::vector<std::uint8_t> bytes = runLengthMapFile();
-    return bytes;
-}
-
-void ReadRunLength8_decodeBmp(benchmark::State& state)
-{
-    const auto& file = runLengthMap();
-    for (auto _ : state) {
-        Bitmap b = decodeBmp(file);
-        benchmark::DoNotOptimize(b.pixels.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMapWidth * kMapHeight);
+    std::vector<bench::Timed> floors = qimageOf(file);
+    floors.insert(floors.begin(), memcpyOf("memcpy_picture", map.pixels.size()));
+    bench::comparePaired(state, {decodeOf(file)}, std::move(floors));
     state.counters["file_bytes"] = static_cast<double>(file.size());
 }
 
-#ifdef TORVANEL_BENCH_QIMAGE
-void ReadRunLength8_QImage(benchmark::State& state)
+void ReadBoardRunLength8_vs_Memcpy_QImage(benchmark::State& state)
 {
-    const auto& file = runLengthMap();
-    for (auto _ : state) {
-        QImage image;
-        if (!image.loadFromData(file.data(), static_cast<int>(file.size()), "BMP"))
-            state.SkipWithError("Qt cannot read the run-length map");
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kMapWidth * kMapHeight);
+    static const Bitmap map = mapBitmap();
+    static const std::vector<std::uint8_t> file = runLengthFile(map);
+    readRunLength(state, file, map);
 }
-#endif
+
+void ReadBoardRunLength4_vs_Memcpy_QImage(benchmark::State& state)
+{
+    static const Bitmap map = fourBitMap(mapBitmap());
+    static const std::vector<std::uint8_t> file = runLengthFile(map);
+    readRunLength(state, file, map);
+}
+
+constexpr int kLargeSide = 4096;
+
+void Read4096RunLength8_vs_Memcpy_QImage(benchmark::State& state)
+{
+    static const Bitmap map = mapBitmap(kLargeSide, kLargeSide);
+    static const std::vector<std::uint8_t> file = runLengthFile(map);
+    readRunLength(state, file, map);
+}
+
+void Read4096RunLength4_vs_Memcpy_QImage(benchmark::State& state)
+{
+    static const Bitmap map = fourBitMap(mapBitmap(kLargeSide, kLargeSide));
+    static const std::vector<std::uint8_t> file = runLengthFile(map);
+    readRunLength(state, file, map);
+}
 
 // Writing it.
 
@@ -344,15 +402,11 @@ void FloodFill_memsetFloor(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(Read_decodeBmp);
-BENCHMARK(Read_memcpyFloor);
-#ifdef TORVANEL_BENCH_QIMAGE
-BENCHMARK(Read_QImage);
-#endif
-BENCHMARK(ReadRunLength8_decodeBmp);
-#ifdef TORVANEL_BENCH_QIMAGE
-BENCHMARK(ReadRunLength8_QImage);
-#endif
+BENCHMARK(ReadBoard8_vs_Memcpy_QImage);
+BENCHMARK(ReadBoardRunLength8_vs_Memcpy_QImage);
+BENCHMARK(ReadBoardRunLength4_vs_Memcpy_QImage);
+BENCHMARK(Read4096RunLength8_vs_Memcpy_QImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(Read4096RunLength4_vs_Memcpy_QImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Write_encodeBmp);
 BENCHMARK(Write_memcpyFloor);
 #ifdef TORVANEL_BENCH_QIMAGE

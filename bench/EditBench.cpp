@@ -1,31 +1,34 @@
-// The cost of one edit of a map, beside a copy of the whole map picture: an
-// edit keeps for its undo only what it overwrites, so it should stay well
-// below that copy.
+// The cost of one edit of a map, beside a copy of the whole map picture
+// timed in the same iterations: an edit keeps for its undo only what it
+// overwrites, so it should stay well below that copy.
 
 #include "BlankBoard.h"
 #include "EditorState.h"
 #include "MapEditState.h"
+#include "Paired.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
 using namespace torvanel;
 
-void MemcpyMapPicture(benchmark::State& state)
+// The floor of every edit: a memcpy of the 880 x 656 map picture, which is
+// what an undo copy would cost if it were taken whole.
+bench::Timed memcpyMapPicture()
 {
     const std::vector<std::uint8_t>& source = BlankBoard().content().pixels;
-    std::vector<std::uint8_t> target(source.size());
-    for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), source.size());
-        benchmark::ClobberMemory();
-    }
+    auto target = std::make_shared<std::vector<std::uint8_t>>(source.size());
+    return {"memcpy_map", [&source, target] {
+                std::memcpy(target->data(), source.data(), source.size());
+                benchmark::DoNotOptimize(target->data());
+            }};
 }
-BENCHMARK(MemcpyMapPicture);
 
 EditorState& started()
 {
@@ -36,82 +39,97 @@ EditorState& started()
     return s;
 }
 
+// A press takes well under a microsecond: eight of them between two
+// readings of the clock.
+constexpr int kPressesTimedTogether = 8;
+
+// The same press again and again, each taking its own undo copy.
+void pressAgain(benchmark::State& bench, EditorState& state, int x, int y)
+{
+    MapEditState edit;
+    bench::comparePaired(bench,
+                         {{"press",
+                           [&] {
+                               edit.ApplyPress(state, x, y);
+                               benchmark::DoNotOptimize(edit.map().content().pixels.data());
+                           },
+                           {},
+                           kPressesTimedTogether}},
+                         {memcpyMapPicture()});
+}
+
 void press(benchmark::State& bench, const char* piece, PlacementMode mode, int x, int y)
 {
     EditorState& state = started();
     state.SelectPiece(piece, mode);
-    MapEditState edit;
-    for (auto _ : bench) {
-        edit.ApplyPress(state, x, y);
-        benchmark::DoNotOptimize(edit.map().content().pixels.data());
-    }
+    pressAgain(bench, state, x, y);
 }
 
-void ApplyPressStampGoblin(benchmark::State& s) { press(s, "GOBLIN", PlacementMode::Stamp, 300, 300); }
-void ApplyPressStampBoardSection(benchmark::State& s) { press(s, "CHAOS", PlacementMode::Stamp, 40, 40); }
-void ApplyPressLeftEdge(benchmark::State& s) { press(s, "TUER1", PlacementMode::LeftEdge, 300, 300); }
-BENCHMARK(ApplyPressStampGoblin);
-BENCHMARK(ApplyPressStampBoardSection);
-BENCHMARK(ApplyPressLeftEdge);
+void PressStampGoblin_vs_MemcpyMap(benchmark::State& s) { press(s, "GOBLIN", PlacementMode::Stamp, 300, 300); }
+void PressStampBoardSection_vs_MemcpyMap(benchmark::State& s) { press(s, "CHAOS", PlacementMode::Stamp, 40, 40); }
+void PressLeftEdge_vs_MemcpyMap(benchmark::State& s) { press(s, "TUER1", PlacementMode::LeftEdge, 300, 300); }
+BENCHMARK(PressStampGoblin_vs_MemcpyMap);
+BENCHMARK(PressStampBoardSection_vs_MemcpyMap);
+BENCHMARK(PressLeftEdge_vs_MemcpyMap);
 
-void ApplyPressCorrection(benchmark::State& bench)
+void PressCorrection_vs_MemcpyMap(benchmark::State& bench)
 {
     EditorState& state = started();
     state.SelectCorrection();
-    MapEditState edit;
-    for (auto _ : bench) {
-        edit.ApplyPress(state, 300, 300);
-        benchmark::DoNotOptimize(edit.map().content().pixels.data());
-    }
+    pressAgain(bench, state, 300, 300);
 }
-BENCHMARK(ApplyPressCorrection);
+BENCHMARK(PressCorrection_vs_MemcpyMap);
 
 // Each fill is taken back so that the next one greys the white square again:
-// the figure is the press and the undo of one square's interior.
-void ApplyPressFillOneSquare(benchmark::State& bench)
+// the fill of one square's interior and its undo, each timed alone.
+void PressFillOneSquareThenUndo_vs_MemcpyMap(benchmark::State& bench)
 {
     EditorState& state = started();
     state.SelectFill();
     MapEditState edit;
-    for (auto _ : bench) {
-        edit.ApplyPress(state, 300, 300);
-        edit.UndoLastEdit();
-    }
+    bench::comparePaired(bench,
+                         {{"fill", [&] { edit.ApplyPress(state, 300, 300); }},
+                          {"undo",
+                           [&] {
+                               edit.UndoLastEdit();
+                               if (edit.UndoAvailable)
+                                   throw std::logic_error("the undo took nothing back");
+                           }}},
+                         {memcpyMapPicture()});
 }
-BENCHMARK(ApplyPressFillOneSquare);
+BENCHMARK(PressFillOneSquareThenUndo_vs_MemcpyMap);
 
-void RestoreBorder(benchmark::State& bench)
+void RestoreBorder_vs_MemcpyMap(benchmark::State& bench)
 {
     MapEditState edit;
-    for (auto _ : bench) {
-        edit.RestoreBorder();
-        benchmark::DoNotOptimize(edit.map().content().pixels.data());
-    }
+    bench::comparePaired(bench,
+                         {{"restore",
+                           [&] {
+                               edit.RestoreBorder();
+                               benchmark::DoNotOptimize(edit.map().content().pixels.data());
+                           }}},
+                         {memcpyMapPicture()});
 }
-BENCHMARK(RestoreBorder);
+BENCHMARK(RestoreBorder_vs_MemcpyMap);
 
-// The undo of a goblin press, each iteration after a press of its own so
-// that there is always an edit to take back. Only the undo is timed, by hand:
-// pausing the library's timers costs several times what the undo does. The
-// CPU column therefore holds the press as well; read the time column.
-void UndoLastEdit(benchmark::State& bench)
+// A goblin press and its undo, each timed alone, so that every undo takes a
+// real edit back. An undo takes some tens of nanoseconds, of which about 20
+// are the readings of the clock.
+void PressGoblinThenUndo_vs_MemcpyMap(benchmark::State& bench)
 {
     EditorState& state = started();
     state.SelectPiece("GOBLIN", PlacementMode::Stamp);
     MapEditState edit;
-    for (auto _ : bench) {
-        edit.ApplyPress(state, 300, 300);
-        const auto start = std::chrono::steady_clock::now();
-        edit.UndoLastEdit();
-        benchmark::ClobberMemory();
-        const auto end = std::chrono::steady_clock::now();
-        bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (edit.changedArea().empty() || edit.UndoAvailable) {
-            bench.SkipWithError("the undo took nothing back");
-            return;
-        }
-    }
+    bench::comparePaired(bench,
+                         {{"press", [&] { edit.ApplyPress(state, 300, 300); }},
+                          {"undo",
+                           [&] {
+                               edit.UndoLastEdit();
+                               if (edit.changedArea().empty() || edit.UndoAvailable)
+                                   throw std::logic_error("the undo took nothing back");
+                           }}},
+                         {memcpyMapPicture()});
 }
-BENCHMARK(UndoLastEdit)->UseManualTime();
+BENCHMARK(PressGoblinThenUndo_vs_MemcpyMap);
 
 }  // namespace

@@ -58,6 +58,24 @@ public:
     }
 };
 
+// Rows are made and filled a block of about this many bytes at a time, small
+// enough to stay in the cache between the two.
+constexpr std::size_t kRowBlock = 256 << 10;
+
+// Pictures up to this size are taken to lie in the cache while they are read.
+constexpr std::size_t kCachedPicture = 4 << 20;
+
+std::size_t rowsPerBlock(const Bitmap& b) { return std::max<std::size_t>(1, kRowBlock / b.stride); }
+
+// Appends n zero rows to the picture, whose buffer holds room for them;
+// gives the first.
+std::uint8_t* appendRows(Bitmap& b, std::size_t n)
+{
+    const std::size_t at = b.pixels.size();
+    b.pixels.resize(at + n * b.stride);
+    return b.pixels.data() + at;
+}
+
 class MemorySource final : public Source {
 public:
     explicit MemorySource(std::span<const std::uint8_t> data) : data_(data) {}
@@ -81,17 +99,39 @@ public:
         const auto fromFile = next(fileBytes);
         const std::size_t available = fromFile.size();
         const std::uint8_t* data = fromFile.data();
-        // Rows are appended top row first straight from the file, so that
-        // every byte of the buffer is written once rather than zeroed and then
-        // copied.
-        b.pixels.reserve(b.stride * static_cast<std::size_t>(b.height));
-        for (std::size_t y = 0; y < static_cast<std::size_t>(b.height); ++y) {
-            const std::size_t fileRow = b.bottomUp ? static_cast<std::size_t>(b.height) - 1 - y : y;
-            const std::size_t from = fileRow * b.stride;
-            const std::size_t held = from < available ? std::min(b.stride, available - from) : 0;
-            if (held != 0)
-                b.pixels.insert(b.pixels.end(), data + from, data + from + held);
-            b.pixels.resize(b.pixels.size() + (b.stride - held));  // bytes the file lacks are zero
+        if (!b.bottomUp) {  // the rows as they lie, at once; bytes the file lacks are zero
+            b.pixels.assign(data, data + available);
+            b.pixels.resize(b.stride * static_cast<std::size_t>(b.height));
+            return;
+        }
+        // A bottom-up file's rows are appended top row first, so the file is
+        // read from its end. Where it is larger than the cache, reading it a
+        // row at a time backwards stalls at every row: each block of rows is
+        // then made (zeroed while it is in the cache) and its rows copied into
+        // it from the file read forwards. A smaller one, as a map is, is in
+        // the cache and its rows are appended as they are, so that every
+        // byte is written once.
+        const auto rows = static_cast<std::size_t>(b.height);
+        b.pixels.reserve(b.stride * rows);
+        if (b.stride * rows <= kCachedPicture) {
+            for (std::size_t y = 0; y < rows; ++y) {
+                const std::size_t from = (rows - 1 - y) * b.stride;
+                const std::size_t held = from < available ? std::min(b.stride, available - from) : 0;
+                if (held != 0)
+                    b.pixels.insert(b.pixels.end(), data + from, data + from + held);
+                b.pixels.resize(b.pixels.size() + (b.stride - held));  // bytes the file lacks are zero
+            }
+            return;
+        }
+        for (std::size_t done = 0; done < rows;) {
+            const std::size_t n = std::min(rowsPerBlock(b), rows - done);
+            std::uint8_t* block = appendRows(b, n);
+            for (std::size_t i = n; i-- > 0;) {  // the file's rows of the block, in file order
+                const std::size_t from = (rows - 1 - done - i) * b.stride;
+                if (from < available)
+                    std::memcpy(block + i * b.stride, data + from, std::min(b.stride, available - from));
+            }
+            done += n;
         }
     }
 
@@ -139,27 +179,40 @@ public:
 
     void readRows(Bitmap& b, std::size_t fileBytes) override
     {
-        // Straight into the picture's buffer, in blocks of rows of about
-        // 1 MiB, each read into the place of its rows and, for a bottom-up
-        // file, turned the right way up there while it is still in the
-        // cache: one pass over the memory, and no second buffer.
+        // Straight into the picture's buffer, a block of rows at a time made
+        // (zeroed while it is in the cache) and read into, so that the
+        // picture is written once more only where it is still in the cache.
+        // A bottom-up file's blocks are read from its end, each block's rows
+        // turned the right way up in place; a stream that cannot seek is read
+        // forwards into the whole picture instead.
         const auto rows = static_cast<std::size_t>(b.height);
-        b.pixels.resize(b.stride * rows);
         if (b.stride == 0)
             return;
-        const std::size_t blockRows = std::max<std::size_t>(1, kReadBlock / b.stride);
-        for (std::size_t done = 0; done * b.stride < fileBytes && done < rows;) {
-            const std::size_t n = std::min(blockRows, rows - done);
-            const std::size_t first = b.bottomUp ? rows - done - n : done;
-            const std::size_t wanted = std::min(n * b.stride, fileBytes - done * b.stride);
-            const std::size_t got = read(b.row(static_cast<int>(first)), wanted);
-            if (b.bottomUp)
-                for (std::size_t top = first, bottom = first + n - 1; top < bottom; ++top, --bottom)
-                    std::swap_ranges(b.row(static_cast<int>(top)), b.row(static_cast<int>(top)) + b.stride,
-                                     b.row(static_cast<int>(bottom)));
-            if (got < wanted)
-                return;  // the file ends here: the rest stays zero
+        const std::uint64_t start = b.bottomUp ? bytesLeft() : 0;
+        if (b.bottomUp && start == kCannotSeek)
+            return readRowsForwards(b, fileBytes);
+        const std::size_t available
+            = b.bottomUp ? static_cast<std::size_t>(std::min<std::uint64_t>(fileBytes, start)) : fileBytes;
+        const std::streamoff base = b.bottomUp ? static_cast<std::streamoff>(in_.tellg()) : 0;
+        b.pixels.reserve(b.stride * rows);
+        bool ended = false;  // a file read forwards ended: the rest stays zero
+        for (std::size_t done = 0; done < rows;) {
+            const std::size_t n = std::min(rowsPerBlock(b), rows - done);
+            std::uint8_t* block = appendRows(b, n);
             done += n;
+            const std::size_t from = (b.bottomUp ? rows - done : done - n) * b.stride;
+            const std::size_t wanted = !ended && from < available ? std::min(n * b.stride, available - from) : 0;
+            if (wanted == 0)
+                continue;
+            if (b.bottomUp) {
+                in_.clear();  // a file cut since its end was found reads short, and the rest stays zero
+                in_.seekg(base + static_cast<std::streamoff>(from));
+                if (!in_)
+                    throw EditorError::streamRead();
+            }
+            ended = read(block, wanted) < wanted;
+            if (b.bottomUp)
+                reverseRows(b, block, n);
         }
     }
 
@@ -193,6 +246,51 @@ private:
         if (!in_)
             throw EditorError::streamRead();
         return true;
+    }
+
+    static constexpr std::uint64_t kCannotSeek = UINT64_MAX;
+
+    // Bytes from here to the file's end, staying here; kCannotSeek where the
+    // stream cannot tell.
+    std::uint64_t bytesLeft()
+    {
+        const std::streamoff here = in_.tellg();
+        if (here < 0)
+            return kCannotSeek;
+        in_.seekg(0, std::ios::end);
+        const std::streamoff end = in_.tellg();
+        in_.clear();
+        in_.seekg(here);
+        if (!in_)
+            throw EditorError::streamRead();
+        return end < here ? kCannotSeek : static_cast<std::uint64_t>(end - here);
+    }
+
+    // The whole picture made at once and read into a block at a time, each
+    // block of a bottom-up file turned the right way up in place while it
+    // is in the cache.
+    void readRowsForwards(Bitmap& b, std::size_t fileBytes)
+    {
+        const auto rows = static_cast<std::size_t>(b.height);
+        b.pixels.resize(b.stride * rows);
+        const std::size_t blockRows = rowsPerBlock(b);
+        for (std::size_t done = 0; done * b.stride < fileBytes && done < rows;) {
+            const std::size_t n = std::min(blockRows, rows - done);
+            const std::size_t first = b.bottomUp ? rows - done - n : done;
+            const std::size_t wanted = std::min(n * b.stride, fileBytes - done * b.stride);
+            const std::size_t got = read(b.row(static_cast<int>(first)), wanted);
+            if (b.bottomUp)
+                reverseRows(b, b.row(static_cast<int>(first)), n);
+            if (got < wanted)
+                return;  // the file ends here: the rest stays zero
+            done += n;
+        }
+    }
+
+    static void reverseRows(const Bitmap& b, std::uint8_t* block, std::size_t n)
+    {
+        for (std::size_t top = 0, bottom = n - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(block + top * b.stride, block + (top + 1) * b.stride, block + bottom * b.stride);
     }
 
     std::istream& in_;

@@ -1,6 +1,7 @@
 #include "RunLength.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace torvanel {
@@ -68,12 +69,10 @@ public:
     {
         const std::size_t n = std::min(count, width_ - c.x);
         std::uint8_t* row = rowOf(c);
-        if (!fourBits_) {
+        if (fourBits_)
+            runOfNibbles(row, c.x, n, value);
+        else
             fill(row + c.x, value, n);
-        } else {
-            for (std::size_t i = 0; i < n; ++i)
-                setNibble(row, c.x + i, i % 2 == 0 ? value >> 4 : value & 0x0F);
-        }
         c.x += n;
     }
 
@@ -89,11 +88,19 @@ public:
         ++c.x;
     }
 
-    // Eight-bit absolute run whose bytes lie together: copied at once.
+    // An absolute run of `count` pixels whose bytes lie together: copied at
+    // once, or for 4 bits from an odd column, a byte of the picture from the
+    // halves of two bytes of the data.
     void copy(Cursor& c, const std::uint8_t* from, std::size_t count)
     {
         const std::size_t n = std::min(count, width_ - c.x);
-        std::memcpy(rowOf(c) + c.x, from, n);
+        std::uint8_t* row = rowOf(c);
+        if (!fourBits_)
+            std::memcpy(row + c.x, from, n);
+        else if (c.x % 2 == 0)
+            copyNibbles(row + c.x / 2, from, n);
+        else
+            copyNibblesShifted(row + c.x / 2, from, n);
         c.x += n;
     }
 
@@ -115,11 +122,57 @@ private:
             to[i] = value;
     }
 
+    static void setHigh(std::uint8_t& byte, int value) { byte = static_cast<std::uint8_t>((byte & 0x0F) | value << 4); }
+    static void setLow(std::uint8_t& byte, int value) { byte = static_cast<std::uint8_t>((byte & 0xF0) | value); }
+
     static void setNibble(std::uint8_t* row, std::size_t x, int value)
     {
-        std::uint8_t& byte = row[x / 2];
-        byte = x % 2 == 0 ? static_cast<std::uint8_t>((byte & 0x0F) | value << 4)
-                          : static_cast<std::uint8_t>((byte & 0xF0) | value);
+        if (x % 2 == 0)
+            setHigh(row[x / 2], value);
+        else
+            setLow(row[x / 2], value);
+    }
+
+    // A run of 4-bit pixels: whole bytes of `value` where the pixels pair up
+    // as the picture's bytes do, a nibble at either end where they do not. A
+    // run from an odd column pairs its pixels the other way round.
+    static void runOfNibbles(std::uint8_t* row, std::size_t x, std::size_t n, std::uint8_t value)
+    {
+        if (n == 0)
+            return;
+        std::uint8_t* to = row + x / 2;
+        if (x % 2) {
+            setLow(*to++, value >> 4);
+            --n;
+            value = static_cast<std::uint8_t>(value << 4 | value >> 4);
+        }
+        fill(to, value, n / 2);
+        if (n % 2)
+            setHigh(to[n / 2], value >> 4);
+    }
+
+    // `n` nibbles of `from`, high one first, to the picture's bytes from a
+    // high nibble on: whole bytes, and the last pixel of an odd count alone.
+    static void copyNibbles(std::uint8_t* to, const std::uint8_t* from, std::size_t n)
+    {
+        std::memcpy(to, from, n / 2);
+        if (n % 2)
+            setHigh(to[n / 2], from[n / 2] >> 4);
+    }
+
+    // The same to the picture's bytes from a low nibble on: each byte then
+    // takes the low half of one byte of the data and the high half of the
+    // next.
+    static void copyNibblesShifted(std::uint8_t* to, const std::uint8_t* from, std::size_t n)
+    {
+        if (n == 0)
+            return;
+        setLow(*to++, from[0] >> 4);
+        const std::size_t rest = n - 1;
+        for (std::size_t i = 0; i < rest / 2; ++i)
+            to[i] = static_cast<std::uint8_t>(from[i] << 4 | from[i + 1] >> 4);
+        if (rest % 2)
+            setHigh(to[rest / 2], from[rest / 2] & 0x0F);
     }
 
     Bitmap& b_;
@@ -135,16 +188,14 @@ enum Escape : std::uint8_t { kEndOfLine = 0, kEndOfPicture = 1, kDelta = 2 };
 bool absoluteRun(Bytes& in, Painter& out, Cursor& c, std::size_t count, bool fourBits)
 {
     const std::size_t bytes = fourBits ? (count + 1) / 2 : count;
-    if (!fourBits) {
-        if (const std::uint8_t* together = in.span(bytes)) {
-            out.copy(c, together, count);
-        } else {
-            for (std::size_t i = 0; i < count; ++i) {
-                std::uint8_t v;
-                if (!in.take(v))
-                    return false;
-                out.pixel(c, v);
-            }
+    if (const std::uint8_t* together = in.span(bytes)) {
+        out.copy(c, together, count);
+    } else if (!fourBits) {
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint8_t v;
+            if (!in.take(v))
+                return false;
+            out.pixel(c, v);
         }
     } else {
         for (std::size_t i = 0; i < bytes; ++i) {

@@ -553,6 +553,42 @@ TEST(BmpCodec, RowPaddingIsWrittenAsZero)
     EXPECT_EQ(pixels, (std::vector<std::uint8_t>{0x12, 0x30, 0, 0}));
 }
 
+// Pixels are made a block of rows at a time, and a bottom-up file read from
+// a seekable stream is read from its end: a picture cut off anywhere near
+// the end of such a block, or announcing fewer bytes than it needs, keeps
+// every byte the file holds in its place and is zero beyond.
+TEST(BmpCodec, PicturesCutNearARowBlockKeepWhatTheFileHolds)
+{
+    constexpr std::size_t kRow = 3000, kRows = 400;  // about 1.1 MiB, four blocks of 87 rows and more
+    Bitmap b = Bitmap::make(1000, kRows, 24);
+    for (std::size_t i = 0; i < b.pixels.size(); ++i)
+        b.pixels[i] = static_cast<std::uint8_t>(1 + i % 251);
+    const std::vector<std::uint8_t> file = encodeBmp(b);
+    const std::size_t pixelsAt = file.size() - b.pixels.size();
+    // The file's bytes from its first row (the bottom one) on: `held` of them.
+    auto expectedFor = [&](std::size_t held) {
+        Bitmap e = b;
+        for (std::size_t fileRow = 0; fileRow < kRows; ++fileRow) {
+            std::uint8_t* row = e.row(static_cast<int>(kRows - 1 - fileRow));
+            const std::size_t from = fileRow * kRow;
+            const std::size_t kept = from < held ? std::min(kRow, held - from) : 0;
+            std::fill(row + kept, row + kRow, 0);
+        }
+        return e.pixels;
+    };
+    const std::size_t block = (256 << 10) / kRow * kRow;
+    for (const std::size_t held : {block - 1, block, block + 1, 2 * block + kRow / 2, 3 * block - 5, kRow - 1}) {
+        SCOPED_TRACE(held);
+        EXPECT_EQ(decodeAll({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(pixelsAt + held)}).pixels,
+                  expectedFor(held))
+            << "cut off";
+        std::vector<std::uint8_t> announcing = file;
+        for (int i = 0; i < 4; ++i)
+            announcing[34 + i] = static_cast<std::uint8_t>(held >> (8 * i));
+        EXPECT_EQ(decodeAll(announcing).pixels, expectedFor(held)) << "announcing fewer bytes";
+    }
+}
+
 // The indices of a picture's pixels, top row first.
 std::vector<std::vector<int>> indicesOf(const Bitmap& b)
 {
@@ -648,6 +684,21 @@ TEST(BmpCodec, RunLengthPixels)
         {"4 bits: an absolute run crossing the row's end and one cut inside",
          runLengthFile(3, 2, 4, {0, 4, 0x12, 0x34, 0, 0, 0, 6, 0x56}),
          {{5, 6, 0}, {1, 2, 3}}},
+        {"4 bits: long and short runs from odd and even columns share the bytes they meet in",
+         runLengthFile(40, 1, 4, {1, 0x12, 19, 0x34, 20, 0x56, 0, 1}),
+         {{1, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3,
+           5, 6, 5, 6, 5, 6, 5, 6, 5, 6, 5, 6, 5, 6, 5, 6, 5, 6, 5, 6}}},
+        {"4 bits: a long run from an odd column, cut at the row's end",
+         runLengthFile(21, 1, 4, {1, 0x70, 30, 0x9A, 0, 1}),
+         {{7, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10}}},
+        {"4 bits: absolute runs of odd and even length from odd columns, and one cut at the row's end",
+         runLengthFile(12, 2, 4,
+                       {1, 0x10, 0,    5, 0x23, 0x45, 0x60, 0,    1,    0x70, 0,    4,    0x89, 0xAB, 1,    0xC0, 0,
+                        0, 1,    0xF0, 0, 16,   0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF1, 2,    0x22, 0,    1}),
+         {{15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}},
+        {"4 bits: a long absolute run of odd length from an even column, then a run",
+         runLengthFile(20, 1, 4, {0, 17, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF1, 0x20, 0, 3, 0xEE, 0, 1}),
+         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2, 14, 14, 14}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -695,6 +746,58 @@ TEST(BmpCodec, RunLengthDataOfManyReadBlocksReadAsFromMemory)
         for (const std::size_t cut : {block - 1, block, block + 1, block + 3}) {
             SCOPED_TRACE(cut);
             decodeAll(runLengthFile(kWidth, kRows, 8, {data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut)}));
+        }
+}
+
+// The same for 4 bits, where every absolute run starts on an odd column
+// and holds an odd count, so that runs crossing a block's end meet the
+// picture's bytes half-way; the pixels are laid out by the format's rules.
+TEST(BmpCodec, RunLength4DataOfManyReadBlocksReadAsFromMemory)
+{
+    constexpr int kWidth = 3001, kRows = 1800;
+    std::vector<std::uint8_t> data;
+    std::vector<std::vector<int>> expected(kRows, std::vector<int>(kWidth));
+    for (int fromBottom = 0; fromBottom < kRows; ++fromBottom) {
+        std::vector<int>& row = expected[static_cast<std::size_t>(kRows - 1 - fromBottom)];
+        int x = 0;
+        auto run = [&](int count, int high, int low) {
+            data.push_back(static_cast<std::uint8_t>(count));
+            data.push_back(static_cast<std::uint8_t>(high << 4 | low));
+            for (int i = 0; i < count && x < kWidth; ++i)
+                row[static_cast<std::size_t>(x++)] = i % 2 ? low : high;
+        };
+        while (x < kWidth) {
+            run(1, fromBottom % 16, 0);
+            const int absolute = std::min(201, kWidth - x);
+            if (absolute < 3) {
+                run(absolute, 5, 5);
+                continue;
+            }
+            data.push_back(0);
+            data.push_back(static_cast<std::uint8_t>(absolute));
+            const std::size_t bytes = (static_cast<std::size_t>(absolute) + 1) / 2;
+            for (std::size_t b = 0; b < bytes; ++b) {
+                const int high = (x + fromBottom) % 16;
+                const int low = 2 * b + 1 < static_cast<std::size_t>(absolute) ? (x + 1 + fromBottom) % 16 : 0;
+                data.push_back(static_cast<std::uint8_t>(high << 4 | low));
+                row[static_cast<std::size_t>(x++)] = high;
+                if (2 * b + 1 < static_cast<std::size_t>(absolute))
+                    row[static_cast<std::size_t>(x++)] = low;
+            }
+            if (bytes % 2)
+                data.push_back(0);
+            if (x < kWidth)
+                run(std::min(49, kWidth - x), 3, 12);
+        }
+        data.push_back(0);
+        data.push_back(0);
+    }
+    ASSERT_GT(data.size(), std::size_t{2} << 20);
+    EXPECT_EQ(indicesOf(decodeAll(runLengthFile(kWidth, kRows, 4, data))), expected);
+    for (std::size_t block = 1 << 20; block < data.size(); block += 1 << 20)
+        for (const std::size_t cut : {block - 1, block, block + 1, block + 3}) {
+            SCOPED_TRACE(cut);
+            decodeAll(runLengthFile(kWidth, kRows, 4, {data.begin(), data.begin() + static_cast<std::ptrdiff_t>(cut)}));
         }
 }
 
