@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -32,10 +33,9 @@ bench::Timed memcpyMapPicture()
 
 EditorState& started()
 {
-    static EditorState& s = []() -> EditorState& {
-        EditorState::instance().start();
-        return EditorState::instance();
-    }();
+    static EditorState s;
+    static std::once_flag once;
+    std::call_once(once, [] { s.start(); });
     return s;
 }
 

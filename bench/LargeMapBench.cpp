@@ -26,6 +26,7 @@
 #include <malloc.h>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -212,10 +213,9 @@ BENCHMARK(LargeOpenFilePeakMemory)->Apply(largeMaps)->Iterations(1);
 
 EditorState& goblinStamp()
 {
-    static EditorState& s = []() -> EditorState& {
-        EditorState::instance().start();
-        return EditorState::instance();
-    }();
+    static EditorState s;
+    static std::once_flag once;
+    std::call_once(once, [] { s.start(); });
     s.SelectPiece("GOBLIN", PlacementMode::Stamp);
     return s;
 }

@@ -4,12 +4,6 @@ namespace torvanel {
 
 EditorState::EditorState() = default;
 
-EditorState& EditorState::instance()
-{
-    static EditorState state;
-    return state;
-}
-
 void EditorState::start()
 {
     CurrentStamp.LoadFromResourceName("GOBLIN");

@@ -39,9 +39,6 @@ public:
     EditorState(const EditorState&) = delete;
     EditorState& operator=(const EditorState&) = delete;
 
-    // The program-wide instance.
-    static EditorState& instance();
-
     // The start-up steps of the editing core: the goblin as the stamp with
     // pure blue as its fixed key, furniture kind 0 view 1, mode Stamp, and
     // the preview flag set. The mode text is not written.

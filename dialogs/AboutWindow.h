@@ -15,7 +15,7 @@ namespace torvanel {
 // showings, where the user last left it.
 class AboutWindow : public QDialog {
 public:
-    explicit AboutWindow(QWidget* frame, EditorState& state = EditorState::instance());
+    explicit AboutWindow(QWidget* frame, EditorState& state);
 
     // Shows the window modally and returns when it has been closed.
     void showModal();

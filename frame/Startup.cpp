@@ -23,12 +23,11 @@ EditorProgram::EditorProgram(QApplication& app)
     installGermanTexts(app);
     new ModalWindowsOnScreen(&app);
 
-    EditorState& state = EditorState::instance();
-    frame_ = std::make_unique<MainFrame>(state);
+    frame_ = std::make_unique<MainFrame>(state_);
     // Both live for the whole run, hidden between showings; neither keeps
     // the program running once the frame has closed.
-    auto* about = new AboutWindow(frame_.get(), state);
-    auto* overlay = new OverlayWindow(frame_.get(), state);
+    auto* about = new AboutWindow(frame_.get(), state_);
+    auto* overlay = new OverlayWindow(frame_.get(), state_);
     for (QWidget* w : {static_cast<QWidget*>(about), static_cast<QWidget*>(overlay)})
         w->setAttribute(Qt::WA_QuitOnClose, false);
     frame_->setAuxiliaryWindows(about, overlay);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditorState.h"
+
 #include <memory>
 
 class QApplication;
@@ -19,6 +21,9 @@ public:
     MainFrame& frame() { return *frame_; }
 
 private:
+    // The one editor state of the run, shared by every window; made before
+    // the windows and ended after them.
+    EditorState state_;
     std::unique_ptr<MainFrame> frame_;
 };
 

@@ -11,6 +11,6 @@ namespace torvanel {
 // take their hover previews away); the map windows' own surfaces, the About
 // window and the overlay window clear it. Turns on mouse tracking, so that
 // the movement is seen without a button held.
-void setPreviewFlagOnPointerMovement(QWidget* widget, bool value, EditorState& state = EditorState::instance());
+void setPreviewFlagOnPointerMovement(QWidget* widget, bool value, EditorState& state);
 
 }  // namespace torvanel
