@@ -66,6 +66,7 @@ void MapLayer::paintEvent(QPaintEvent* event)
 void MapLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void MapLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void MapLayer::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void MapLayer::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 PreviewLayer::PreviewLayer(QWidget* parent) : QWidget(parent)
 {
@@ -113,5 +114,6 @@ void PreviewLayer::paintEvent(QPaintEvent*)
 void PreviewLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void PreviewLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void PreviewLayer::mouseMoveEvent(QMouseEvent* event) { emit moved(picturePixel(this, event)); }
+void PreviewLayer::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace torvanel
