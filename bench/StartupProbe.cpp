@@ -1,12 +1,13 @@
 // One start of the editor ("editor"), or of a bare Qt window of the same
-// kind ("bare", "text"), that quits as soon as its window is shown and the
-// event queue has run dry.
+// kind ("bare", "text"), that quits once its window's first frame has been
+// painted and flushed.
 // The window benchmark times whole processes of this program and takes their
 // processor time from the system when each ends. With "memory", it opens
 // twenty maps, edits each once and prints the resident memory they added,
 // per map: in a fresh process, so that no memory freed before is reused and
 // hides what the maps take.
 
+#include "FirstFrame.h"
 #include "MainFrame.h"
 #include "MapLayers.h"
 #include "MapWindow.h"
@@ -17,7 +18,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -60,6 +60,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (std::strcmp(mode, "memory") == 0)
         return measureMapMemory(app);
+    new QuitAfterFirstFrame(app);
     std::unique_ptr<torvanel::EditorProgram> program;
     std::unique_ptr<QMainWindow> bare;
     if (editor) {
@@ -75,8 +76,5 @@ int main(int argc, char* argv[])
         bare->resize(789, 526);
         bare->show();
     }
-    // A zero timer fires once every event before it has been handled: the
-    // window has been laid out and painted.
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }
