@@ -35,11 +35,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The picture's content as the screen takes it, held by no share (a
-    // share would make the map copy its whole picture at the next edit):
-    // for most formats it reads the picture's own bytes, which stay valid
-    // because the document tells the layer before anything else can paint
-    // when the picture takes other content.
+    // The document's picture, which tells the layer before anything else can
+    // paint when it takes other content.
+    const Picture* picture_ = nullptr;
+    // For the formats Qt shows as they are, the picture's content as the
+    // screen takes it, reading the picture's own bytes and held by no share
+    // (a share would make the map copy its whole picture at the next edit).
+    // Null for the other formats: they are converted where they are painted,
+    // so a large picture costs a screen's worth beside its own pixels.
     QImage image_;
 };
 
