@@ -1,12 +1,15 @@
 // One start of the editor ("editor"), or of a bare Qt window of the same
-// kind ("bare", "text"), that quits as soon as its window is shown and the
-// event queue has run dry.
+// kind ("bare", "text"), that quits once its window's first frame has been
+// painted and flushed.
 // The window benchmark times whole processes of this program and takes their
 // processor time from the system when each ends. With "memory", it opens
 // twenty maps, edits each once and prints the resident memory they added,
 // per map: in a fresh process, so that no memory freed before is reused and
-// hides what the maps take.
+// hides what the maps take. With "open FILE", the editor starts with that
+// map open and prints, once the first frame with it has been painted, the
+// most resident memory the process held, in bytes.
 
+#include "FirstFrame.h"
 #include "MainFrame.h"
 #include "MapLayers.h"
 #include "MapWindow.h"
@@ -17,12 +20,12 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -57,13 +60,17 @@ int main(int argc, char* argv[])
 {
     const char* mode = argc > 1 ? argv[1] : "";
     const bool editor = std::strcmp(mode, "editor") == 0;
+    const bool open = std::strcmp(mode, "open") == 0 && argc > 2;
     QApplication app(argc, argv);
     if (std::strcmp(mode, "memory") == 0)
         return measureMapMemory(app);
+    new QuitAfterFirstFrame(app);
     std::unique_ptr<torvanel::EditorProgram> program;
     std::unique_ptr<QMainWindow> bare;
-    if (editor) {
+    if (editor || open) {
         program = std::make_unique<torvanel::EditorProgram>(app);
+        if (open)
+            program->frame().openMapFiles({QString::fromLocal8Bit(argv[2])});
     } else {
         bare = std::make_unique<QMainWindow>();
         bare->setCentralWidget(new QMdiArea);
@@ -75,8 +82,11 @@ int main(int argc, char* argv[])
         bare->resize(789, 526);
         bare->show();
     }
-    // A zero timer fires once every event before it has been handled: the
-    // window has been laid out and painted.
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (open) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%ld\n", usage.ru_maxrss * 1024);
+    }
+    return code;
 }

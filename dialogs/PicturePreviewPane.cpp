@@ -14,6 +14,20 @@ namespace torvanel {
 namespace {
 
 constexpr QSize kPictureArea{128, 128};
+// The most pixels the preview converts of a picture before shrinking it: 64
+// MiB of colours. A larger picture is sampled first, every so many pixels of
+// every so many rows, down to at most that; a whole conversion of the largest
+// picture a file can hold would take many GiB for a 128-pixel preview.
+constexpr qint64 kMostConvertedPixels = qint64{4096} * 4096;
+
+// The least step whose samples stay within kMostConvertedPixels.
+int samplingStep(qint64 width, qint64 height)
+{
+    int step = 1;
+    while (((width + step - 1) / step) * ((height + step - 1) / step) > kMostConvertedPixels)
+        ++step;
+    return step;
+}
 
 }  // namespace
 
@@ -49,7 +63,8 @@ void PicturePreviewPane::showFile(const QString& path)
         return;
     }
     caption_->setText(QStringLiteral("%1 x %2").arg(picture.Width()).arg(picture.Height()));
-    QImage image = pictureImage(picture);
+    const int step = samplingStep(picture.Width(), picture.Height());
+    QImage image = step == 1 ? pictureImage(picture) : sampledPictureImage(picture, step);
     // Small pictures keep their pixels; only larger ones are shrunk to fit.
     if (image.width() > kPictureArea.width() || image.height() > kPictureArea.height())
         image = image.scaled(kPictureArea, Qt::KeepAspectRatio, Qt::SmoothTransformation);

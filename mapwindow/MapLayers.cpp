@@ -36,36 +36,46 @@ MapLayer::MapLayer(QWidget* parent) : QWidget(parent)
 
 void MapLayer::showPicture(const Picture& picture)
 {
-    image_ = displayImage(picture.content());
-    if (!image_.isNull())
-        setFixedSize(image_.size());
-    setAttribute(Qt::WA_OpaquePaintEvent, !image_.isNull());
+    picture_ = &picture;
+    const Bitmap& b = picture.content();
+    image_ = shownAsItIs(b) ? displayImage(b) : QImage();
+    if (!b.empty())
+        setFixedSize(b.width, b.height);
+    setAttribute(Qt::WA_OpaquePaintEvent, !b.empty());
     update();
 }
 
 void MapLayer::showChange(const Picture& picture, QRect changed)
 {
-    // An image that shares the bytes shows the change already, a converted
-    // one is brought up to date where it changed.
-    const QRect area = changed & image_.rect();
-    updateDisplayImage(image_, picture.content(), area);
-    update(area);
+    // The layer reads the picture's pixels as it paints: the change shows
+    // once that part is painted again.
+    const Bitmap& b = picture.content();
+    update(changed & QRect(0, 0, b.width, b.height));
 }
 
 void MapLayer::paintEvent(QPaintEvent* event)
 {
-    if (image_.isNull())
+    if (!picture_ || picture_->content().empty())
         return;
+    const Bitmap& b = picture_->content();
     // Never smoothed: on a scaled screen each picture pixel stays a block.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = event->rect() & image_.rect();
-    painter.drawImage(area, image_, area);
+    for (const QRect& exposed : event->region()) {
+        const QRect area = exposed & QRect(0, 0, b.width, b.height);
+        if (area.isEmpty())
+            continue;
+        if (!image_.isNull())
+            painter.drawImage(area, image_, area);
+        else
+            painter.drawImage(area, displayImagePart(b, area));
+    }
 }
 
 void MapLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void MapLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void MapLayer::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void MapLayer::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 PreviewLayer::PreviewLayer(QWidget* parent) : QWidget(parent)
 {
@@ -113,5 +123,6 @@ void PreviewLayer::paintEvent(QPaintEvent*)
 void PreviewLayer::mousePressEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void PreviewLayer::mouseDoubleClickEvent(QMouseEvent* event) { emit pressed(picturePixel(this, event)); }
 void PreviewLayer::mouseMoveEvent(QMouseEvent* event) { emit moved(picturePixel(this, event)); }
+void PreviewLayer::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace torvanel

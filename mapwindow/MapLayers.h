@@ -10,7 +10,8 @@ namespace torvanel {
 
 // The map layer (`MDIImage`): shows the map picture at one picture pixel per
 // screen pixel and takes its size. Pointer movement over it does nothing;
-// presses with any button are passed on.
+// presses with any button are passed on. Releases are taken and end here:
+// passed up, they would reach the map window, which repaints its title.
 class MapLayer : public QWidget {
     Q_OBJECT
 public:
@@ -31,18 +32,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The picture's content as the screen takes it, held by no share (a
-    // share would make the map copy its whole picture at the next edit):
-    // for most formats it reads the picture's own bytes, which stay valid
-    // because the document tells the layer before anything else can paint
-    // when the picture takes other content.
+    // The document's picture, which tells the layer before anything else can
+    // paint when it takes other content.
+    const Picture* picture_ = nullptr;
+    // For the formats Qt shows as they are, the picture's content as the
+    // screen takes it, reading the picture's own bytes and held by no share
+    // (a share would make the map copy its whole picture at the next edit).
+    // Null for the other formats: they are converted where they are painted,
+    // so a large picture costs a screen's worth beside its own pixels.
     QImage image_;
 };
 
 // The preview layer (`Image1`): 880 x 656, lying over the map and see-through
 // wherever it shows no stamp. It holds at most one stamp picture at a point.
+// It takes its releases, as the map layer does.
 class PreviewLayer : public QWidget {
     Q_OBJECT
 public:
@@ -67,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage image_;  // only the part of the stamp that lies on the layer

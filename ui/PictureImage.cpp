@@ -1,7 +1,6 @@
 #include "PictureImage.h"
 
-#include <QPainter>
-
+#include <algorithm>
 #include <array>
 
 namespace torvanel {
@@ -63,10 +62,23 @@ QList<QRgb> qtColourTable(const Bitmap& b)
     return table;
 }
 
+bool shownAsItIs(const Bitmap& b)
+{
+    switch (b.bitsPerPixel) {
+    case 8:
+    case 1:
+    case 24: return true;
+    case 16: return !b.bitFields;
+    default: return false;
+    }
+}
+
 QImage displayImage(const Bitmap& b)
 {
     if (b.empty())
         return {};
+    if (!shownAsItIs(b))
+        return convertedImage(b, QRect(0, 0, b.width, b.height));
     const auto stride = static_cast<qsizetype>(b.stride);
     switch (b.bitsPerPixel) {
     case 8:
@@ -77,13 +89,13 @@ QImage displayImage(const Bitmap& b)
         return image;
     }
     case 24: return QImage(b.pixels.data(), b.width, b.height, stride, QImage::Format_BGR888);
-    case 16:
-        if (!b.bitFields)
-            return QImage(b.pixels.data(), b.width, b.height, stride, QImage::Format_RGB555);
-        break;
-    default: break;
+    default: return QImage(b.pixels.data(), b.width, b.height, stride, QImage::Format_RGB555);
     }
-    return convertedImage(b, QRect(0, 0, b.width, b.height));
+}
+
+QImage displayImagePart(const Bitmap& b, QRect area)
+{
+    return convertedImage(b, area & QRect(0, 0, b.width, b.height));
 }
 
 QRect pixelRect(PixelArea area)
@@ -92,15 +104,6 @@ QRect pixelRect(PixelArea area)
         return {};
     return {QPoint(static_cast<int>(area.left), static_cast<int>(area.top)),
             QPoint(static_cast<int>(area.right - 1), static_cast<int>(area.bottom - 1))};
-}
-
-void updateDisplayImage(QImage& image, const Bitmap& b, QRect area)
-{
-    if (area.isEmpty() || image.constBits() == b.pixels.data())
-        return;
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), convertedImage(b, area));
 }
 
 QImage pictureImage(const Picture& picture, SeeThrough rule, std::optional<QRect> area)
@@ -112,6 +115,27 @@ QImage pictureImage(const Picture& picture, SeeThrough rule, std::optional<QRect
         const bool hidden = rule == SeeThrough::KeyBlueAndWhite ? c == kKeyBlue || c == kWhite : key && c == *key;
         return hidden ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b);
     });
+}
+
+QImage sampledPictureImage(const Picture& picture, int step)
+{
+    const Bitmap& b = picture.content();
+    const int width = (b.width + step - 1) / step, height = (b.height + step - 1) / step;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const PixelCodec codec(b);
+    // The centre of each block, held within the picture at its far edges.
+    auto centre = [step](int i, int size) { return std::min(i * step + step / 2, size - 1); };
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int sy = centre(y, b.height);
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = codec.colourOf(codec.native(b, centre(x, b.width), sy));
+            line[x] = qRgb(c.r, c.g, c.b);
+        }
+    }
+    return image;
 }
 
 }  // namespace torvanel

@@ -23,22 +23,31 @@ enum class SeeThrough {
 // a short table read as black, as the picture's own drawing has them.
 QList<QRgb> qtColourTable(const Bitmap& bitmap);
 
-// The picture as an image for the screen. For the formats Qt can show as
-// they are (8-bit and 1-bit with a colour table, 24-bit, 16-bit 5-5-5) the
-// image shares the picture's bytes, so showing a map costs no conversion;
-// it is valid only while the picture's content stays as it is. Other
-// formats are converted.
+// Whether Qt can show the picture's format as it is (8-bit and 1-bit with a
+// colour table, 24-bit, 16-bit 5-5-5), so that an image for the screen can
+// share the picture's bytes.
+bool shownAsItIs(const Bitmap& bitmap);
+// The picture as an image for the screen. For the formats shown as they are
+// the image shares the picture's bytes, so showing a map costs no
+// conversion; it is valid only while the picture's content stays as it is.
+// Other formats are converted whole.
 QImage displayImage(const Bitmap& bitmap);
+// The part `area` of a picture in a format not shown as it is, converted for
+// the screen: what a window draws of such a picture, so that it costs what
+// is on the screen, not a copy of the whole picture.
+QImage displayImagePart(const Bitmap& bitmap, QRect area);
 // The same area of picture pixels as a Qt rectangle; empty for an empty one.
 QRect pixelRect(PixelArea area);
-
-// Brings an image made by displayImage up to date with the picture's pixels
-// in `area`, after they changed in place: nothing to do where it shares them.
-void updateDisplayImage(QImage& image, const Bitmap& bitmap, QRect area);
 
 // The picture, or its part `area`, as an image of its own with the chosen
 // colours see-through.
 QImage pictureImage(const Picture& picture, SeeThrough rule = SeeThrough::None,
                     std::optional<QRect> area = std::nullopt);
+
+// The picture with only every `step`-th pixel of every `step`-th row, as
+// opaque colours: ceil(width / step) x ceil(height / step), each pixel the
+// centre of its step x step block. A preview of a large picture starts from
+// it, so that it never holds a conversion of the whole picture.
+QImage sampledPictureImage(const Picture& picture, int step);
 
 }  // namespace torvanel

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <array>
 #include <fstream>
 
 namespace torvanel::testing {
@@ -254,6 +255,51 @@ TEST_P(ShownInPlace, WhatTheWindowShowsFollowsEachPressAndUndo)
     }
 }
 INSTANTIATE_TEST_SUITE_P(BitsPerPixel, ShownInPlace, ::testing::Values(8, 24, 32, 4));
+
+// A picture in any format shows exactly the pixels of its whole conversion,
+// also where the window draws only parts of it, from odd columns and rows.
+TEST_F(MapFromFile, EveryFormatShowsItsPixelsInEveryPartDrawn)
+{
+    struct Format {
+        const char* what;
+        int bits;
+        std::array<std::uint32_t, 3> masks;  // bit fields where not all zero
+    };
+    const Format formats[] = {
+        {"1-bit", 1, {}},
+        {"4-bit", 4, {}},
+        {"8-bit", 8, {}},
+        {"16-bit 5-5-5", 16, {}},
+        {"16-bit fields 5-6-5", 16, {0xF800, 0x07E0, 0x001F}},
+        {"24-bit", 24, {}},
+        {"32-bit", 32, {}},
+        {"32-bit fields", 32, {0x000000FF, 0x0000FF00, 0x00FF0000}},
+    };
+    MapWindow* map = newMap();
+    for (const Format& f : formats) {
+        std::vector<Rgb> table;
+        for (int i = 0; f.bits <= 8 && i < (1 << f.bits); ++i)
+            table.push_back({static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(255 - i * 11),
+                             static_cast<std::uint8_t>(i * 97)});
+        Bitmap b = Bitmap::make(301, 203, f.bits, table);
+        if (f.masks != std::array<std::uint32_t, 3>{}) {
+            b.bitFields = true;
+            b.masks = f.masks;
+        }
+        for (std::size_t i = 0; i < b.pixels.size(); ++i)
+            b.pixels[i] = static_cast<std::uint8_t>(i * 131 + i / 7);
+        map->loadMapFile(writeMap(b));
+        const Bitmap& shownMap = map->editState().map().content();
+        ASSERT_EQ(shownMap.bitsPerPixel, f.bits) << f.what;
+        const QImage whole = displayImage(shownMap).convertToFormat(QImage::Format_RGB32);
+        for (const QRect part : {QRect(0, 0, 301, 203), QRect(1, 3, 97, 51), QRect(133, 77, 168, 126)}) {
+            const QImage shown = map->mapLayer()->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shown == whole.copy(part)) << f.what << " in " << part.x() << "," << part.y();
+        }
+        const Rgb corner = *map->editState().map().Pixels(300, 202);
+        EXPECT_EQ(whole.pixelColor(300, 202), QColor(corner.r, corner.g, corner.b)) << f.what;
+    }
+}
 
 TEST_F(MapFromFile, UnreadableFileLeavesTheWindowAsItWas)
 {
