@@ -1,6 +1,7 @@
 #include "MapCanvas.h"
 
 #include "FocusMark.h"
+#include "FocusVisible.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -191,7 +192,12 @@ void MapCanvas::focusInEvent(QFocusEvent* event)
         keyboardInUse_ = true;
         emit keyMoved(QPoint(cursor_.point().x, cursor_.point().y));
         break;
-    default: break;  // back to the window, or from a popup: as it was
+    default:
+        // Back to the window, from a popup, or given to a new or another
+        // map after a key (Ctrl+N, Ctrl+Tab): the keyboard is in use, and
+        // the ring shows where it is, although the cursor has not moved.
+        keyboardInUse_ = keyboardInUse_ || FocusVisible::now();
+        break;
     }
     placeMark();
     QWidget::focusInEvent(event);

@@ -22,7 +22,8 @@ class KeyCursorMark;
 // to the top-level window.
 //
 // While it has the focus it draws a mark around the cursor's square, above
-// the layers and never into the map; after a click, only once a key is used,
+// the layers and never into the map: when the focus came by a key or a
+// shortcut, or once a key is used; after a click only once a key is used,
 // so that the mark does not trail the pointer's work.
 class MapCanvas : public QWidget {
     Q_OBJECT

@@ -348,6 +348,33 @@ TEST_F(MapAtTheKeyboard, TheMarkShowsWhileTheMapHasTheFocusAndNeverEntersTheMap)
     EXPECT_EQ(canvas->keyCursor().square(), (Square{9, 8}));
 }
 
+// Focus that arrives by a key shows the ring at once, before any arrow; focus
+// that a click brought waits for a key.
+TEST_F(MapAtTheKeyboard, TheRingShowsWhenTheFocusArrivesByAShortcut)
+{
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->mapWindows().size() == 1; }));
+    MapWindow* first = frame->mapWindows().front();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->canvas()->hasFocus() && first->canvas()->markShown(); }))
+        << "after Ctrl+N";
+
+    QTest::mouseClick(frame.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    first->canvas()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->canvas()->hasFocus(); }));
+    frame->newMap();
+    MapWindow* second = frame->mapWindows().front() == first ? frame->mapWindows().back() : frame->mapWindows().front();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->canvas()->hasFocus(); }));
+    QTest::qWait(50);
+    EXPECT_FALSE(second->canvas()->markShown()) << "a map made by the pointer";
+
+    QTest::keyClick(second->canvas(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->canvas()->hasFocus() && first->canvas()->markShown(); }))
+        << "after Ctrl+Tab to a map whose cursor was never used";
+}
+
 TEST_F(MapAtTheKeyboard, OnALargerMapTheScrollAreaFollowsTheCursor)
 {
     MapWindow* map = newMap();
