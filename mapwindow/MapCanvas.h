@@ -37,8 +37,15 @@ public:
     QRect markArea() const;
     bool markShown() const;
 
-    // The accessible name tells the map's caption and the cursor's square.
+    // The canvas's tile of `square`, with its grid lines.
+    static QRect squareArea(Square square);
+
+    // The accessible name tells the map's caption; the cursor's square is
+    // the accessible focus within it (`MapAccessible`).
     void setCaption(const QString& caption);
+    // What an edit did, said with the cursor's square; kept for when the
+    // focus comes back where the map does not have it (a menu's command).
+    void tellOutcome(const QString& outcome);
     // A press by the pointer: the cursor goes to its square.
     void followPointerPress(QPoint point);
 
@@ -58,12 +65,13 @@ private:
     bool handleKey(const QKeyEvent& event);
     void cursorMoved();
     void placeMark();
-    void nameTheSquare();
+    void tellSquare();
 
     KeyCursor cursor_;
     KeyCursorMark* mark_ = nullptr;
     QString caption_;
     bool keyboardInUse_ = false;
+    QString pendingOutcome_;
 };
 
 }  // namespace torvanel
