@@ -1,6 +1,7 @@
 #include "MainToolBar.h"
 
 #include "ArrowKeyGroup.h"
+#include "ChosenName.h"
 #include "EditorState.h"
 #include "ErrorReporter.h"
 #include "FocusMark.h"
@@ -19,7 +20,10 @@ namespace {
 void runToolAction(EditorState& state, const ToolButtonRow& row)
 {
     switch (row.action) {
-    case ToolAction::Piece: state.SelectPiece(row.artwork, PlacementMode::Stamp); break;
+    case ToolAction::Piece:
+        state.SelectPiece(row.artwork, PlacementMode::Stamp);
+        setChosenName(row.hint);
+        break;
     case ToolAction::Correction: state.SelectCorrection(); break;
     case ToolAction::Fill: state.SelectFill(); break;
     }

@@ -1,11 +1,15 @@
 #include "MapCanvas.h"
 
 #include "FocusMark.h"
+#include "FocusVisible.h"
+#include "MapAccessible.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace torvanel {
 
@@ -28,6 +32,11 @@ QRect tileOf(Square square)
 {
     const Point origin = SquareOrigin(square.column, square.row);
     return {origin.x, origin.y, BoardGeometry::kPitch, BoardGeometry::kPitch};
+}
+
+MapAccessible* accessibleOf(MapCanvas* canvas)
+{
+    return static_cast<MapAccessible*>(QAccessible::queryAccessibleInterface(canvas));
 }
 
 QRect around(Point p, int distance)
@@ -84,11 +93,14 @@ MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent), mark_(new KeyCursorMark
 {
     setObjectName(QStringLiteral("MapCanvas"));
     setFocusPolicy(Qt::StrongFocus);
+    MapAccessible::installFactory();
     setAccessibleDescription(
         QStringLiteral("Pfeiltasten: Feld wählen. Umschalt+Pfeiltasten: um einen Bildpunkt. "
                        "Leertaste oder Eingabetaste: setzen wie ein Klick. F6 oder Escape: Karte verlassen."));
-    nameTheSquare();
+    setCaption(QString());
 }
+
+QRect MapCanvas::squareArea(Square square) { return tileOf(square); }
 
 QRect MapCanvas::markArea() const
 {
@@ -103,15 +115,26 @@ bool MapCanvas::markShown() const { return mark_->isVisible(); }
 void MapCanvas::setCaption(const QString& caption)
 {
     caption_ = caption;
-    nameTheSquare();
+    setAccessibleName(QStringLiteral("Karte %1").arg(caption));
+}
+
+void MapCanvas::tellOutcome(const QString& outcome)
+{
+    if (!hasFocus()) {
+        pendingOutcome_ = outcome;
+        return;
+    }
+    accessibleOf(this)->focusSquare(outcome);
 }
 
 void MapCanvas::followPointerPress(QPoint point)
 {
+    const Square before = cursor_.square();
     cursor_.placeOn(SquareOfPoint(point.x(), point.y()));
     keyboardInUse_ = false;
     placeMark();
-    nameTheSquare();
+    if (cursor_.square() != before)
+        tellSquare();
 }
 
 bool MapCanvas::event(QEvent* event)
@@ -167,16 +190,19 @@ bool MapCanvas::handleKey(const QKeyEvent& event)
     default: return false;
     }
     // Also at the edge the arrow is the map's: passed on, it would scroll.
+    const Square before = cursor_.square();
     const bool moved = modifiers == Qt::ShiftModifier ? cursor_.stepPixels(dx, dy) : cursor_.stepSquares(dx, dy);
     if (moved)
         cursorMoved();
+    // A fine step within the square tells nothing.
+    if (cursor_.square() != before)
+        tellSquare();
     return true;
 }
 
 void MapCanvas::cursorMoved()
 {
     placeMark();
-    nameTheSquare();
     emit keyMoved(QPoint(cursor_.point().x, cursor_.point().y));
 }
 
@@ -191,10 +217,19 @@ void MapCanvas::focusInEvent(QFocusEvent* event)
         keyboardInUse_ = true;
         emit keyMoved(QPoint(cursor_.point().x, cursor_.point().y));
         break;
-    default: break;  // back to the window, or from a popup: as it was
+    default:
+        // Back to the window, from a popup, or given to a new or another
+        // map after a key (Ctrl+N, Ctrl+Tab): the keyboard is in use, and
+        // the ring shows where it is, although the cursor has not moved.
+        keyboardInUse_ = keyboardInUse_ || FocusVisible::now();
+        break;
     }
     placeMark();
     QWidget::focusInEvent(event);
+    // The canvas's own focus is told once this event is handled; its
+    // square's comes after it.
+    QMetaObject::invokeMethod(
+        this, [this] { tellOutcome(std::exchange(pendingOutcome_, QString())); }, Qt::QueuedConnection);
 }
 
 void MapCanvas::focusOutEvent(QFocusEvent* event)
@@ -205,9 +240,12 @@ void MapCanvas::focusOutEvent(QFocusEvent* event)
 
 void MapCanvas::resizeEvent(QResizeEvent* event)
 {
+    const bool hadNoSquares = cursor_.lastSquare().column < 0;
     cursor_.setArea(width(), height());
     placeMark();
-    nameTheSquare();
+    // The focus came before the squares: the square is told now.
+    if (hadNoSquares && hasFocus())
+        tellSquare();
     QWidget::resizeEvent(event);
 }
 
@@ -221,16 +259,6 @@ void MapCanvas::placeMark()
     mark_->setVisible(shown);
 }
 
-void MapCanvas::nameTheSquare()
-{
-    // Counted from 1, as the user counts squares.
-    const Square square = cursor_.square();
-    const QString name
-        = QStringLiteral("Karte %1, Feld %2, %3").arg(caption_).arg(square.column + 1).arg(square.row + 1);
-    // Each new name is told to screen readers, which read out the focused
-    // control's; a fine step within the square tells nothing.
-    if (name != accessibleName())
-        setAccessibleName(name);
-}
+void MapCanvas::tellSquare() { tellOutcome(QString()); }
 
 }  // namespace torvanel

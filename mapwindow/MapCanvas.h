@@ -22,7 +22,8 @@ class KeyCursorMark;
 // to the top-level window.
 //
 // While it has the focus it draws a mark around the cursor's square, above
-// the layers and never into the map; after a click, only once a key is used,
+// the layers and never into the map: when the focus came by a key or a
+// shortcut, or once a key is used; after a click only once a key is used,
 // so that the mark does not trail the pointer's work.
 class MapCanvas : public QWidget {
     Q_OBJECT
@@ -36,8 +37,15 @@ public:
     QRect markArea() const;
     bool markShown() const;
 
-    // The accessible name tells the map's caption and the cursor's square.
+    // The canvas's tile of `square`, with its grid lines.
+    static QRect squareArea(Square square);
+
+    // The accessible name tells the map's caption; the cursor's square is
+    // the accessible focus within it (`MapAccessible`).
     void setCaption(const QString& caption);
+    // What an edit did, said with the cursor's square; kept for when the
+    // focus comes back where the map does not have it (a menu's command).
+    void tellOutcome(const QString& outcome);
     // A press by the pointer: the cursor goes to its square.
     void followPointerPress(QPoint point);
 
@@ -57,12 +65,13 @@ private:
     bool handleKey(const QKeyEvent& event);
     void cursorMoved();
     void placeMark();
-    void nameTheSquare();
+    void tellSquare();
 
     KeyCursor cursor_;
     KeyCursorMark* mark_ = nullptr;
     QString caption_;
     bool keyboardInUse_ = false;
+    QString pendingOutcome_;
 };
 
 }  // namespace torvanel

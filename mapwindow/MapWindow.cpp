@@ -1,5 +1,6 @@
 #include "MapWindow.h"
 
+#include "ChosenName.h"
 #include "CloseQuestion.h"
 #include "FrameCommands.h"
 #include "MapCanvas.h"
@@ -49,6 +50,29 @@ class MapScrollArea : public QScrollArea {
 protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
+
+// What a press will do, by the core's own rules, told to a screen reader
+// after it.
+QString outcomeOfPress(const EditorState& state, const Picture& map, QPoint point)
+{
+    const Square square = SquareOfPoint(point.x(), point.y());
+    switch (state.PlacementMode) {
+    case PlacementMode::Stamp:
+        if (!StampFits(state.CurrentStamp.Width(), state.CurrentStamp.Height(), square.column, square.row, map.Width(),
+                       map.Height()))
+            return QStringLiteral("Passt hier nicht");
+        [[fallthrough]];
+    case PlacementMode::LeftEdge:
+    case PlacementMode::TopEdge:
+    case PlacementMode::LeftOverhang:
+    case PlacementMode::TopOverhang: return QStringLiteral("%1 gesetzt").arg(chosenName());
+    case PlacementMode::Correction: return QStringLiteral("Feld wiederhergestellt");
+    case PlacementMode::Fill:
+        return map.Pixels(point.x(), point.y()) == kWhite ? QStringLiteral("Fläche abgedunkelt")
+                                                          : QStringLiteral("Nichts abgedunkelt");
+    }
+    return {};
+}
 
 constexpr int kTimerInterval = 500;
 // How much of the map the scroll area keeps in sight around the key cursor.
@@ -148,12 +172,30 @@ void MapWindow::copyMapToClipboard() { copyToClipboard(document_.map()); }
 
 void MapWindow::closeMap() { close(); }
 
-void MapWindow::undoLastEdit() { document_.UndoLastEdit(); }
-void MapWindow::restoreBorder() { document_.RestoreBorder(); }
+void MapWindow::undoLastEdit()
+{
+    const bool available = document_.edit().UndoAvailable;
+    document_.UndoLastEdit();
+    canvas_->tellOutcome(available ? QStringLiteral("Rückgängig gemacht")
+                                   : QStringLiteral("Nichts rückgängig zu machen"));
+}
+
+void MapWindow::restoreBorder()
+{
+    document_.RestoreBorder();
+    canvas_->tellOutcome(QStringLiteral("Rand wiederhergestellt"));
+}
 
 void MapWindow::pressOnMap(QPoint point)
 {
-    runReportingErrors(this, [&] { document_.ApplyPress(state_, point); });
+    const QString outcome = outcomeOfPress(state_, document_.map(), point);
+    bool done = false;
+    runReportingErrors(this, [&] {
+        document_.ApplyPress(state_, point);
+        done = true;
+    });
+    if (done)
+        canvas_->tellOutcome(outcome);
 }
 
 void MapWindow::pointerMovedOverMap(QPoint point)

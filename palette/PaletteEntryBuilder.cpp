@@ -1,5 +1,6 @@
 #include "PaletteEntryBuilder.h"
 
+#include "ChosenName.h"
 #include "ErrorReporter.h"
 #include "PalettePicture.h"
 #include "PreviewFlag.h"
@@ -11,7 +12,10 @@ void addPaletteEntry(QWidget* group, const PaletteEntry& entry, EditorState& sta
     auto* picture = new PalettePicture(group, entry.place, entry.artwork);
     setPreviewFlagOnPointerMovement(picture, true, state);
     QObject::connect(picture, &PalettePicture::clicked, picture, [&entry, &state, errorParent] {
-        runReportingErrors(errorParent, [&] { state.SelectPiece(entry.artwork, entry.mode); });
+        runReportingErrors(errorParent, [&] {
+            state.SelectPiece(entry.artwork, entry.mode);
+            setChosenName(entry.place.name);
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "RotationSelector.h"
 
+#include "ChosenName.h"
 #include "DefaultButton.h"
 #include "ErrorReporter.h"
 #include "FurnitureKinds.h"
@@ -95,9 +96,10 @@ void RotationSelector::takeChosenView()
     runReportingErrors(palette_, [&] {
         const bool chosen = state_.FurnitureKind < kFurnitureKinds.size() && state_.FurnitureView >= 1
             && state_.FurnitureView <= kFurnitureViews;
-        if (chosen)
+        if (chosen) {
             state_.SelectPiece(furnitureArtwork(state_.FurnitureKind, state_.FurnitureView), PlacementMode::Stamp);
-        else
+            setChosenName(kFurnitureKinds[state_.FurnitureKind].place.name);
+        } else
             state_.SelectStampMode();
     });
 }

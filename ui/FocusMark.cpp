@@ -1,5 +1,7 @@
 #include "FocusMark.h"
 
+#include "FocusVisible.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -53,6 +55,7 @@ public:
         hide();
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* now) { follow(now && root_->isAncestorOf(now) ? now : nullptr); });
+        connect(&FocusVisible::watcher(), &FocusVisible::changed, this, &FocusBand::place);
     }
 
 protected:
@@ -93,7 +96,7 @@ private:
 
     void place()
     {
-        if (!target_ || !target_->isVisible() || !target_->parentWidget()) {
+        if (!target_ || !target_->isVisible() || !target_->parentWidget() || !FocusVisible::now()) {
             hide();
             return;
         }

@@ -8,7 +8,8 @@ class QWidget;
 namespace torvanel {
 
 // Draws a clear mark round whichever control inside `root` has the keyboard
-// focus, however it got there: a band in the scheme's highlight colour (or
+// focus once the focus is to be seen (`FocusVisible`: after a key, never at
+// start-up nor after a click): a band in the scheme's highlight colour (or
 // its text colour, where the highlight hardly differs from the background)
 // just outside the control, so that the control's own pixels stay as they
 // are.

@@ -265,7 +265,7 @@ TEST(FocusMark, StandsOutRoundTheFocusedControlInLightAndDarkSchemes)
             const QRect spot = control->geometry().adjusted(-2, -2, 2, 2).intersected(around->rect());
             ASSERT_NO_FATAL_FAILURE(focusNowhere()) << where;
             const QImage without = around->grab(spot).toImage();
-            control->setFocus(Qt::OtherFocusReason);
+            control->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(focusSoonOn(control->objectName())) << where;
             QImage with;
             const bool marked = QTest::qWaitFor([&] {
@@ -289,6 +289,46 @@ TEST(FocusMark, StandsOutRoundTheFocusedControlInLightAndDarkSchemes)
         }
     }
     QApplication::setPalette(light);
+}
+
+bool aFocusMarkShows(const QWidget& frame)
+{
+    for (const QWidget* mark : frame.findChildren<QWidget*>(QStringLiteral("FocusMark")))
+        if (mark->isVisible())
+            return true;
+    return false;
+}
+
+// The mark says where the keyboard is, never which piece is current: it
+// shows once a key moved the focus, and goes with a click, as a browser's
+// focus-visible does.
+TEST(FocusMark, ShowsOnlyOnceTheKeyboardMovedTheFocus)
+{
+    EditorState state;
+    MainFrame frame(state);
+    // A click first, as if the program had just started: no key used yet.
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_NO_FATAL_FAILURE(showActive(frame));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    QTest::qWait(50);
+    EXPECT_FALSE(aFocusMarkShows(frame)) << "at start, on " << focusName().toStdString();
+
+    auto* strip = frame.findChild<QTabBar*>(QString::fromLatin1(kTabStrip));
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(1).center());
+    ASSERT_TRUE(focusSoonOn(QString::fromLatin1(kTabStrip)));
+    QTest::qWait(50);
+    EXPECT_FALSE(aFocusMarkShows(frame)) << "after a click on a tab";
+
+    QTest::keyClick(strip, Qt::Key_Left);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aFocusMarkShows(frame); })) << "after an arrow key";
+
+    // A piece chosen with the mouse leaves the focus where it was, unmarked.
+    auto* picture = frame.findChild<QWidget*>(QStringLiteral("Image3"));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !aFocusMarkShows(frame); })) << "after a click on a piece";
+
+    QTest::keyClick(strip, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aFocusMarkShows(frame); })) << "after Tab";
 }
 
 // The tab strip lies along the palette's top and left edges, where a mark

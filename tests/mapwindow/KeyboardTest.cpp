@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace torvanel::testing {
@@ -348,6 +350,33 @@ TEST_F(MapAtTheKeyboard, TheMarkShowsWhileTheMapHasTheFocusAndNeverEntersTheMap)
     EXPECT_EQ(canvas->keyCursor().square(), (Square{9, 8}));
 }
 
+// Focus that arrives by a key shows the ring at once, before any arrow; focus
+// that a click brought waits for a key.
+TEST_F(MapAtTheKeyboard, TheRingShowsWhenTheFocusArrivesByAShortcut)
+{
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->mapWindows().size() == 1; }));
+    MapWindow* first = frame->mapWindows().front();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->canvas()->hasFocus() && first->canvas()->markShown(); }))
+        << "after Ctrl+N";
+
+    QTest::mouseClick(frame.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    first->canvas()->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->canvas()->hasFocus(); }));
+    frame->newMap();
+    MapWindow* second = frame->mapWindows().front() == first ? frame->mapWindows().back() : frame->mapWindows().front();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->canvas()->hasFocus(); }));
+    QTest::qWait(50);
+    EXPECT_FALSE(second->canvas()->markShown()) << "a map made by the pointer";
+
+    QTest::keyClick(second->canvas(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->canvas()->hasFocus() && first->canvas()->markShown(); }))
+        << "after Ctrl+Tab to a map whose cursor was never used";
+}
+
 TEST_F(MapAtTheKeyboard, OnALargerMapTheScrollAreaFollowsTheCursor)
 {
     MapWindow* map = newMap();
@@ -371,21 +400,74 @@ TEST_F(MapAtTheKeyboard, OnALargerMapTheScrollAreaFollowsTheCursor)
     EXPECT_TRUE(inSight());
 }
 
-TEST_F(MapAtTheKeyboard, AccessibleNameTellsTheCaptionAndTheSquare)
+// The map is named by its caption; the cursor's square is the accessible
+// focus within it, told anew at each square reached and with what each press
+// did, as a screen reader says an object taking the focus.
+TEST_F(MapAtTheKeyboard, ScreenReadersAreToldEachSquareReachedAndWhatEachPressDid)
 {
     MapWindow* map = focusedMap();
     QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(map->canvas());
     ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Karte New*, Feld 1, 1"));
+    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Karte New*"));
+    EXPECT_NE(canvas->role(), QAccessible::Client) << "a plain filler";
     EXPECT_TRUE(canvas->text(QAccessible::Description).contains(QStringLiteral("Pfeiltasten")));
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* said;
+    } steps[] = {
+        {"right", [&] { keys(map, Qt::Key_Right, 1); }, "Feld 2, 1"},
+        {"down", [&] { keys(map, Qt::Key_Down, 1); }, "Feld 2, 2"},
+        {"a fine step within the square says nothing", [&] { keys(map, Qt::Key_Left, 1, Qt::ShiftModifier); },
+         "Feld 2, 2"},
+        {"goblin", [&] { keys(map, Qt::Key_Space, 1); }, "Goblin gesetzt, Feld 2, 2"},
+        {"undo", [&] { map->action(QStringLiteral("Rckgngig1"))->trigger(); }, "Rückgängig gemacht, Feld 2, 2"},
+        {"correction",
+         [&] {
+             state.SelectCorrection();
+             keys(map, Qt::Key_Enter, 1);
+         },
+         "Feld wiederhergestellt, Feld 2, 2"},
+        {"fill",
+         [&] {
+             state.SelectFill();
+             keys(map, Qt::Key_Space, 1);
+         },
+         "Fläche abgedunkelt, Feld 2, 2"},
+        {"border", [&] { map->action(QStringLiteral("Randwiederherstellen1"))->trigger(); },
+         "Rand wiederhergestellt, Feld 2, 2"},
+        {"a large piece at the last square",
+         [&] {
+             state.SelectPiece("CHAOS", PlacementMode::Stamp);
+             keys(map, Qt::Key_Right, 40);
+             keys(map, Qt::Key_Down, 40);
+             keys(map, Qt::Key_Space, 1);
+         },
+         "Passt hier nicht, Feld 27, 20"},
+    };
+    QAccessible::Id before = QAccessible::uniqueId(canvas->focusChild());
+    for (const auto& step : steps) {
+        step.act();
+        // The one focused object is the square, a new one at each step but
+        // the fine one, so that a screen reader says it.
+        QAccessibleInterface* focus = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            focus = canvas->focusChild();
+            return focus && focus->text(QAccessible::Name) == QString::fromUtf8(step.said);
+        })) << step.what
+            << ": " << (focus ? focus->text(QAccessible::Name).toStdString() : "none");
+        ASSERT_NE(focus, nullptr) << step.what;
+        EXPECT_TRUE(focus->state().focused) << step.what;
+        EXPECT_FALSE(canvas->state().focused) << step.what;
+        const QAccessible::Id now = QAccessible::uniqueId(focus);
+        EXPECT_EQ(now == before, std::string_view(step.what).starts_with("a fine step")) << step.what;
+        before = now;
+    }
 
     answers.save.push_back(path("Verlies"));
     map->action(QStringLiteral("Speichernals1"))->trigger();
-    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Karte %1, Feld 1, 1").arg(path("Verlies.bmp")));
-
-    keys(map, Qt::Key_Right, 2);
-    keys(map, Qt::Key_Down, 1);
-    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Karte %1, Feld 3, 2").arg(path("Verlies.bmp")));
+    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Karte %1").arg(path("Verlies.bmp")));
 }
 
 }  // namespace
