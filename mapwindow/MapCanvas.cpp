@@ -98,6 +98,14 @@ MapCanvas::MapCanvas(QWidget* parent) : QWidget(parent), mark_(new KeyCursorMark
         QStringLiteral("Pfeiltasten: Feld wählen. Umschalt+Pfeiltasten: um einen Bildpunkt. "
                        "Leertaste oder Eingabetaste: setzen wie ein Klick. F6 oder Escape: Karte verlassen."));
     setCaption(QString());
+    // A click anywhere hides the ring, as it hides every focus mark: the
+    // pointer shows the place then.
+    connect(&FocusVisible::watcher(), &FocusVisible::changed, this, [this](bool visible) {
+        if (visible)
+            return;
+        keyboardInUse_ = false;
+        placeMark();
+    });
 }
 
 QRect MapCanvas::squareArea(Square square) { return tileOf(square); }

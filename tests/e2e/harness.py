@@ -269,20 +269,23 @@ class Editor:
 def find_board(image):
     """The screen position of the map picture's top-left pixel: the only
     place where the board's border corner appears (silver band, black lines
-    at 23 and 24, square (0, 0) starting white at 25)."""
+    at 23 and 24, square (1, 1) starting white at 57). Nothing of square
+    (0, 0) and its edges is looked at: the key cursor's ring lies there on a
+    new map that has the focus."""
     width, height = image.size
     pixels = image.load()
     silver, black, white = (192, 192, 192), (0, 0, 0), (255, 255, 255)
 
     def corner_at(x, y):
-        if x + 26 >= width or y + 26 >= height:
+        if x + 71 >= width or y + 71 >= height:
             return False
-        for d in range(0, 23):
+        for d in range(0, 21):
             if pixels[x + d, y] != silver or pixels[x, y + d] != silver or pixels[x + d, y + d] != silver:
                 return False
-        return (pixels[x + 23, y + 23] == black and pixels[x + 24, y + 24] == black
-                and pixels[x + 23, y + 40] == black and pixels[x + 40, y + 24] == black
-                and pixels[x + 25, y + 25] == white and pixels[x + 22, y + 22] == silver
+        return (all(pixels[x + 23, y + d] == black and pixels[x + 24, y + d] == black for d in (60, 70))
+                and all(pixels[x + d, y + 23] == black and pixels[x + d, y + 24] == black for d in (60, 70))
+                and pixels[x + 57, y + 57] == white and pixels[x + 22, y + 70] == silver
+                and pixels[x + 70, y + 22] == silver
                 and (x == 0 or pixels[x - 1, y] != silver) and (y == 0 or pixels[x, y - 1] != silver))
 
     for y in range(height):

@@ -71,6 +71,10 @@ def main(executable, artwork_dir):
         if abs(dx) > SCALE or abs(dy) > SCALE:
             raise AssertionError("the frame is off centre by %s" % ((dx, dy),))
         editor.key("ctrl+n")
+        # A click on the status bar: the mouse is in use from here on, so the
+        # key cursor's ring, shown on a map reached by a key, goes.
+        x, y, _, height = editor.geometry()
+        editor.click((x + 400, y + height - 5))
         silver, black, white = (192, 192, 192), (0, 0, 0), (255, 255, 255)
 
         def corner(x, y):  # the board's top-left corner: border, two black lines, white

@@ -363,7 +363,10 @@ TEST_F(MapAtTheKeyboard, TheRingShowsWhenTheFocusArrivesByAShortcut)
     EXPECT_TRUE(QTest::qWaitFor([&] { return first->canvas()->hasFocus() && first->canvas()->markShown(); }))
         << "after Ctrl+N";
 
+    // A click anywhere, here away from the map, hides it as it hides every
+    // focus mark; the map keeps the focus.
     QTest::mouseClick(frame.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->canvas()->markShown(); })) << "after a click beside the map";
     first->canvas()->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return first->canvas()->hasFocus(); }));
     frame->newMap();
