@@ -11,8 +11,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace torvanel {
 
@@ -41,6 +43,56 @@ QGroupBox* addGroupBox(QVBoxLayout* page, const PaletteGroup& group, QStyle* sty
     return box;
 }
 
+// A tab page, covered by its groups; it watches no pointer movement itself.
+// Its groups may be made when it is first shown.
+class PalettePage : public QWidget {
+public:
+    explicit PalettePage(QWidget* parent) : QWidget(parent), stack_(new QVBoxLayout(this))
+    {
+        stack_->setContentsMargins(0, 0, 0, 0);
+        stack_->setSpacing(0);
+    }
+
+    QVBoxLayout* stack() const { return stack_; }
+    void fillWhenShown(std::function<void()> fill) { fill_ = std::move(fill); }
+
+    // Filled before it shows, so its groups show with it, in one pass.
+    void setVisible(bool visible) override
+    {
+        if (visible && fill_)
+            std::exchange(fill_, {})();
+        QWidget::setVisible(visible);
+    }
+
+private:
+    QVBoxLayout* stack_;
+    std::function<void()> fill_;
+};
+
+std::map<std::string_view, QGroupBox*> addGroupBoxes(PalettePage* page, std::string_view tab, QStyle* style,
+                                                     EditorState& state)
+{
+    std::map<std::string_view, QGroupBox*> groups;
+    for (const PaletteGroup& group : kPaletteGroups)
+        if (group.tab == tab)
+            groups[group.caption] = addGroupBox(page->stack(), group, style, state);
+    return groups;
+}
+
+void fillFirstPage(PalettePage* page, QStyle* style, EditorState& state, QWidget* palette)
+{
+    const auto groups = addGroupBoxes(page, kPaletteTabs.front(), style, state);
+    new RotationSelector(groups.at("Auswahl"), groups.at("Drehen"), state, palette);
+}
+
+void fillPage(PalettePage* page, std::string_view tab, QStyle* style, EditorState& state, QWidget* palette)
+{
+    const auto groups = addGroupBoxes(page, tab, style, state);
+    for (const PaletteEntry& entry : paletteEntries())
+        if (const auto group = groups.find(entry.group); group != groups.end())
+            addPaletteEntry(group->second, entry, state, palette);
+}
+
 }  // namespace
 
 PiecePalette::PiecePalette(EditorState& state, QWidget* parent) : QTabWidget(parent)
@@ -64,23 +116,16 @@ PiecePalette::PiecePalette(EditorState& state, QWidget* parent) : QTabWidget(par
     setPreviewFlagOnPointerMovement(this, true, state);
     setPreviewFlagOnPointerMovement(tabBar(), true, state);
 
-    std::map<std::string_view, QGroupBox*> groups;
     for (std::string_view tab : kPaletteTabs) {
-        // The page itself is covered by its groups and watches no pointer
-        // movement.
-        auto* page = new QWidget(this);
-        auto* stack = new QVBoxLayout(page);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(0);
-        for (const PaletteGroup& group : kPaletteGroups)
-            if (group.tab == tab)
-                groups[group.caption] = addGroupBox(stack, group, style, state);
+        auto* page = new PalettePage(this);
+        // The first page is built now; the others, whose groups would only
+        // cost the start, when they are first shown.
+        if (tab == kPaletteTabs.front())
+            fillFirstPage(page, style, state, this);
+        else
+            page->fillWhenShown([this, page, tab, style, &state] { fillPage(page, tab, style, state, this); });
         addTab(page, QString::fromUtf8(tab));
     }
-
-    new RotationSelector(groups.at("Auswahl"), groups.at("Drehen"), state, this);
-    for (const PaletteEntry& entry : paletteEntries())
-        addPaletteEntry(groups.at(entry.group), entry, state, this);
     setCurrentIndex(0);
     markFocusWithin(this);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace torvanel {
 
@@ -31,6 +32,19 @@ template <typename Shown> QImage imageOf(const Bitmap& b, QRect part, QImage::Fo
             for (int x = 0; x < part.width(); ++x) {
                 const int sx = part.x() + x;
                 line[x] = lookup[(row[sx >> 1] >> ((sx & 1) ? 0 : 4)) & 0xF];
+            }
+            break;
+        case 1:
+            for (int x = 0; x < part.width(); ++x) {
+                const int sx = part.x() + x;
+                line[x] = lookup[(row[sx >> 3] >> (7 - (sx & 7))) & 1];
+            }
+            break;
+        case 24:
+            // Blue, green, red: the glyphs' pictures, converted a row at a time.
+            for (const std::uint8_t* p = row + 3 * part.x(); auto& pixel : std::span(line, part.width())) {
+                pixel = shown(Rgb{p[2], p[1], p[0]});
+                p += 3;
             }
             break;
         default:

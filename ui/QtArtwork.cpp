@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <algorithm>
 #include <string>
 
 namespace torvanel {
@@ -80,11 +81,17 @@ QIcon glyphIcon(std::string_view stem)
     // nothing at start.
     return pixelArtIcon([base = "glyphs/" + std::string(stem)] {
         QImage image = pictureImage(builtInPicture(base + ".bmp"));
-        const Picture mask = builtInPicture(base + "-mask.bmp");
-        for (int y = 0; y < image.height() && y < mask.Height(); ++y)
-            for (int x = 0; x < image.width() && x < mask.Width(); ++x)
-                if (mask.Pixels(x, y) == kWhite)
-                    image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        // Both converted whole, a row at a time: the mask's white is where
+        // the glyph lets its background through.
+        const QImage mask = pictureImage(builtInPicture(base + "-mask.bmp"));
+        const int width = std::min(image.width(), mask.width());
+        for (int y = 0; y < image.height() && y < mask.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const auto* through = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (through[x] == qRgb(255, 255, 255))
+                    line[x] = qRgba(0, 0, 0, 0);
+        }
         return image;
     });
 }

@@ -88,6 +88,10 @@ protected:
     {
         host.window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+        // A page's pictures are made when it is first shown: every page is
+        // brought up once, as a user looking through the palette does.
+        for (int page = host.palette->count() - 1; page >= 0; --page)
+            host.palette->setCurrentIndex(page);
     }
 
     QAbstractButton* widgetOf(const ShownPicture& p)

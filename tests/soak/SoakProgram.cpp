@@ -36,6 +36,12 @@ Program::Program(User& user) : state_(std::make_unique<EditorState>())
     frame_->setAuxiliaryWindows(about, overlay_);
     frame_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+    // A page's pictures are made when it is first shown: every page is
+    // brought up once, as a user looking through the palette does, and the
+    // first is left in front as at start.
+    QTabWidget& pages = palette();
+    for (int page = pages.count() - 1; page >= 0; --page)
+        pages.setCurrentIndex(page);
 }
 
 Program::~Program()
