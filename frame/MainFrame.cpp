@@ -204,6 +204,7 @@ MapWindow* MainFrame::CreateMapWindow()
     window->show();
     mdiArea_->setActiveSubWindow(window);
     refreshMenuBar();
+    emit mapWindowCreated(window);
     return window;
 }
 

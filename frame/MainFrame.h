@@ -67,6 +67,11 @@ public:
     bool closeAllMapWindows();
 
     QMdiArea* mdiArea() const { return mdiArea_; }
+signals:
+    // A map window has been made; it shows its map from now on.
+    void mapWindowCreated(MapWindow* window);
+
+public:
     const std::vector<GroupedMenu>& ownMenus() const { return menus_; }
     const ScreenCursors& cursors() const { return cursors_; }
     HoverCell& hover() { return hover_; }

@@ -60,10 +60,17 @@ void MapDocument::takeMapFile(const MapFileContent& file)
     setFileName(file.fullPath);
 }
 
+void MapDocument::restoreUnsaved(const Picture& map, const QString& fileName)
+{
+    change([&] { edit_.restoreUnsaved(map); });
+    setFileName(fileName);
+}
+
 void MapDocument::save()
 {
     saveMapFile(edit_.map(), fileName_);
     edit_.markSaved();
+    emit saved();
 }
 
 void MapDocument::saveAs(const QString& chosen)
@@ -72,6 +79,7 @@ void MapDocument::saveAs(const QString& chosen)
     saveMapFile(edit_.map(), name);
     setFileName(name);
     edit_.markSaved();
+    emit saved();
 }
 
 void MapDocument::setFileName(const QString& fullPath)

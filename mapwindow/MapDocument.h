@@ -49,6 +49,9 @@ public:
     static MapFileContent readMapFile(const QString& path);
     // The map becomes the file's picture, and the caption its full path.
     void takeMapFile(const MapFileContent& file);
+    // A map brought back from a recovery copy: its picture and file name (or
+    // none), modified, with nothing more to undo than before.
+    void restoreUnsaved(const Picture& map, const QString& fileName);
     // Both: throws EditorError and leaves the document as it was when the
     // file cannot be read.
     void open(const QString& path) { takeMapFile(readMapFile(path)); }
@@ -65,6 +68,8 @@ signals:
     void pictureReplaced(const Picture& map);
     void undoAvailableChanged(bool available);
     void captionChanged(const QString& caption);
+    // The map has been written to its file and is no longer modified.
+    void saved();
 
 private:
     // Runs a change of the map and tells what it changed, also when it throws.

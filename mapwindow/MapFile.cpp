@@ -20,12 +20,17 @@ void saveMapFile(const Picture& map, const QString& path)
     if (target.exists() && (!target.isFile() || !(target.permissions() & QFileDevice::WriteOwner)))
         throw EditorError::cannotCreate(shownPath);
 
-    const std::vector<std::uint8_t> bytes = encodeBmp(map.content());
-    QSaveFile file(path);
     // A file we may write in a folder we may not (a shared folder) is written
     // in place, as a plain write would; only then can a failing write leave
     // the old map partly overwritten.
-    file.setDirectWriteFallback(true);
+    writeFileSafely(encodeBmp(map.content()), path, WhereNoTemporaryFile::WriteInPlace);
+}
+
+void writeFileSafely(std::span<const std::uint8_t> bytes, const QString& path, WhereNoTemporaryFile inPlace)
+{
+    const std::string shownPath = path.toStdString();
+    QSaveFile file(path);
+    file.setDirectWriteFallback(inPlace == WhereNoTemporaryFile::WriteInPlace);
     // Unbuffered, so that every byte reaches the file inside write(), which
     // reports a failure. Buffered, a small map would reach the file only in
     // commit(), which does not report a failing flush and would put the

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <span>
+
 namespace torvanel {
 
 // Writes the map picture as a bitmap file. The bytes go to a temporary file
@@ -16,6 +19,13 @@ namespace torvanel {
 // taken by a folder, a named pipe or a device), and
 // "Stream-Write-Fehler" when writing fails midway.
 void saveMapFile(const Picture& map, const QString& path);
+
+// The safe write under both: the bytes go to a temporary file beside `path`
+// that replaces it once all are written and synced. With `inPlace` a file we
+// may write in a folder we may not is written in place. Throws EditorError
+// as above.
+enum class WhereNoTemporaryFile { Refuse, WriteInPlace };
+void writeFileSafely(std::span<const std::uint8_t> bytes, const QString& path, WhereNoTemporaryFile inPlace);
 
 // Reads a bitmap file into the picture; on failure the picture is unchanged.
 void openMapFile(Picture& map, const QString& path);

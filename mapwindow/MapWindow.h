@@ -55,6 +55,9 @@ public:
     void loadMapFile(const QString& path);
     // Shows a map file already read, as if read here.
     void showMapFile(const MapFileContent& file);
+    // Shows a map brought back from a recovery copy: modified, its old file
+    // name or none, nothing to undo.
+    void showRecoveredMap(const Picture& map, const QString& fileName) { document_.restoreUnsaved(map, fileName); }
 
     // The menu commands.
     void newMap();
