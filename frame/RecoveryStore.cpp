@@ -9,6 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
 
 namespace torvanel {
 
@@ -29,6 +33,24 @@ std::unique_ptr<QLockFile> folderLock(const QString& folder)
     auto lock = std::make_unique<QLockFile>(folder + u'/' + kLockName);
     lock->setStaleLockTime(0);
     return lock;
+}
+
+// Whether the program that locked the folder still runs: a process of the
+// lock's id that runs a file of this program's name, also one that an update
+// replaced meanwhile (the system adds "(deleted)" to its name), which a
+// comparison of whole names would take for gone and so steal its copies.
+// Where the file cannot be told, any process of that id counts.
+bool lockHolderRuns(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+        return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        return false;
+    const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    return running.isEmpty()
+        || QFileInfo(running).fileName().startsWith(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 std::vector<std::uint8_t> readWhole(const QString& path)
@@ -258,7 +280,7 @@ LeftCopies RecoveryStore::claimLeftCopies()
             continue;
         Claimed claim{folder, folderLock(folder), {}};
         // Held by a program that still runs: its copies are its own.
-        if (!claim.lock->tryLock(0))
+        if (lockHolderRuns(*claim.lock) || !claim.lock->tryLock(0))
             continue;
         const QDir dir(folder);
         for (const QString& record : dir.entryList({QStringLiteral("*.rec")}, QDir::Files, QDir::Name)) {
