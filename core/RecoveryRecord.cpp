@@ -56,15 +56,6 @@ private:
     std::size_t at_ = 0;
 };
 
-// Only plain names: a record never leads a read or a removal out of its folder.
-bool isPlainName(const std::string& name)
-{
-    return !name.empty() && name.front() != '.' && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-            || c == '_';
-    });
-}
-
 }  // namespace
 
 std::uint64_t recoveryChecksum(std::span<const std::uint8_t> bytes)
@@ -89,39 +80,46 @@ std::uint64_t recoveryChecksum(std::span<const std::uint8_t> bytes)
     return sum;
 }
 
-std::vector<std::uint8_t> encodeRecoveryRecord(const RecoveryRecord& record)
+std::vector<std::uint8_t> recoveryTrailer(const RecoveryRecord& record, std::span<const std::uint8_t> bitmap)
 {
     std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
     putText(out, record.caption);
     putText(out, record.fileName);
     putNumber(out, static_cast<std::uint64_t>(record.lastChange), 8);
-    putText(out, record.pictureFile);
-    putNumber(out, record.pictureSize, 8);
-    putNumber(out, record.pictureChecksum, 8);
+    putNumber(out, bitmap.size(), 8);
+    putNumber(out, recoveryChecksum(bitmap), 8);
     putNumber(out, recoveryChecksum(out), 8);
+    putNumber(out, out.size() + 8, 8);
     return out;
 }
 
-std::optional<RecoveryRecord> decodeRecoveryRecord(std::span<const std::uint8_t> bytes)
+std::optional<RecoveryCopy> readRecoveryCopy(std::span<const std::uint8_t> file)
 {
-    if (bytes.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin()))
+    constexpr std::size_t kSizeField = 8;
+    if (file.size() < kMagic.size() + kSizeField)
         return std::nullopt;
-    Reader read(bytes.subspan(kMagic.size()));
-    RecoveryRecord record;
+    std::uint64_t trailerSize = 0;
+    for (std::size_t i = 0; i < kSizeField; ++i)
+        trailerSize |= std::uint64_t{file[file.size() - kSizeField + i]} << (8 * i);
+    if (trailerSize < kMagic.size() + kSizeField || trailerSize > file.size())
+        return std::nullopt;
+    const std::span<const std::uint8_t> trailer = file.last(trailerSize).first(trailerSize - kSizeField);
+    const std::span<const std::uint8_t> bitmap = file.first(file.size() - trailerSize);
+    if (!std::equal(kMagic.begin(), kMagic.end(), trailer.begin()))
+        return std::nullopt;
+    Reader read(trailer.subspan(kMagic.size()));
     const auto caption = read.text();
     const auto fileName = read.text();
     const auto lastChange = read.number(8);
-    const auto pictureFile = read.text();
-    const auto pictureSize = read.number(8);
-    const auto pictureChecksum = read.number(8);
+    const auto bitmapSize = read.number(8);
+    const auto bitmapChecksum = read.number(8);
     const std::size_t checked = kMagic.size() + read.at();
     const auto checksum = read.number(8);
-    if (!caption || !fileName || !lastChange || !pictureFile || !pictureSize || !pictureChecksum || !checksum
-        || kMagic.size() + read.at() != bytes.size() || *checksum != recoveryChecksum(bytes.first(checked))
-        || !isPlainName(*pictureFile))
+    if (!caption || !fileName || !lastChange || !bitmapSize || !bitmapChecksum || !checksum
+        || kMagic.size() + read.at() != trailer.size() || *checksum != recoveryChecksum(trailer.first(checked))
+        || *bitmapSize != bitmap.size() || *bitmapChecksum != recoveryChecksum(bitmap))
         return std::nullopt;
-    return RecoveryRecord{*caption,     *fileName,    static_cast<std::int64_t>(*lastChange),
-                          *pictureFile, *pictureSize, *pictureChecksum};
+    return RecoveryCopy{{*caption, *fileName, static_cast<std::int64_t>(*lastChange)}, bitmap};
 }
 
 }  // namespace torvanel

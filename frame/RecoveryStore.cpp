@@ -22,8 +22,7 @@ const QString kLockName = QStringLiteral("lock");
 const QString kAsideName = QStringLiteral("beiseite");
 const QString kRunPrefix = QStringLiteral("run-");
 
-QString recordName(int key) { return QStringLiteral("map-%1.rec").arg(key); }
-QString pictureName(int key, int generation) { return QStringLiteral("map-%1-%2.bmp").arg(key).arg(generation); }
+QString copyName(int key) { return QStringLiteral("map-%1.bmp").arg(key); }
 
 // The lock of a folder: stale only when the program holding it no longer
 // runs, never by its age, so that a program running for hours keeps its
@@ -62,25 +61,22 @@ std::vector<std::uint8_t> readWhole(const QString& path)
     return {bytes.begin(), bytes.end()};
 }
 
-// The map a record and its picture file hold, or nothing when either is cut,
-// foreign or does not match the other.
-std::optional<RecoveredMap> readCopy(const QString& folder, const QString& record, QStringList& files)
+// The map a copy holds, or nothing when it is cut, foreign or damaged.
+std::optional<RecoveredMap> readCopy(const QString& path)
 {
-    const std::optional<RecoveryRecord> read = decodeRecoveryRecord(readWhole(folder + u'/' + record));
-    if (!read)
+    const std::vector<std::uint8_t> bytes = readWhole(path);
+    const std::optional<RecoveryCopy> copy = readRecoveryCopy(bytes);
+    if (!copy)
         return std::nullopt;
-    const QString picturePath = folder + u'/' + QString::fromStdString(read->pictureFile);
-    files.append(QString::fromStdString(read->pictureFile));
-    const std::vector<std::uint8_t> bytes = readWhole(picturePath);
-    if (bytes.size() != read->pictureSize || recoveryChecksum(bytes) != read->pictureChecksum || bytes.empty())
-        return std::nullopt;
-    RecoveredMap map{QString::fromStdString(read->caption), QString::fromStdString(read->fileName),
-                     QDateTime::fromMSecsSinceEpoch(read->lastChange), Picture()};
+    RecoveredMap map{QString::fromStdString(copy->record.caption), QString::fromStdString(copy->record.fileName),
+                     QDateTime::fromMSecsSinceEpoch(copy->record.lastChange), Picture()};
     try {
-        map.map.LoadFromBytes(bytes);
+        map.map.LoadFromBytes(copy->bitmap);
     } catch (const EditorError&) {
         return std::nullopt;
     }
+    if (map.map.content().empty())
+        return std::nullopt;
     return map;
 }
 
@@ -88,8 +84,8 @@ std::optional<RecoveredMap> readCopy(const QString& folder, const QString& recor
 
 RecoveryStore::RecoveryStore(const QString& folder, FileWrite write, QObject* parent)
     : QObject(parent), folder_(folder),
-      write_(write ? std::move(write) : [](std::span<const std::uint8_t> bytes, const QString& path) {
-          writeFileSafely(bytes, path, WhereNoTemporaryFile::Refuse);
+      write_(write ? std::move(write) : [](const FileParts& parts, const QString& path) {
+          writeFileSafely(parts, path, WhereNoTemporaryFile::Refuse);
       })
 {
     if (!makeOwnFolder())
@@ -200,33 +196,18 @@ void RecoveryStore::write(Watched& watched)
     const MapDocument& document = watched.window->document();
     // Encoded here, so that the thread shares nothing with the map, whose
     // next edit would otherwise copy the whole picture.
-    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(encodeBmp(document.map().content()));
-    const QString picture = pictureName(watched.key, ++watched.generation);
-    RecoveryRecord record{document.caption().toStdString(),
-                          document.fileName().toStdString(),
-                          watched.lastChange,
-                          picture.toStdString(),
-                          bytes->size(),
-                          0};
-    const QString folder = ownFolder_;
-    const int key = watched.key;
-    writer_.post([this, folder, key, picture, record, bytes]() mutable {
+    auto bitmap = std::make_shared<const std::vector<std::uint8_t>>(encodeBmp(document.map().content()));
+    const RecoveryRecord record{document.caption().toStdString(), document.fileName().toStdString(),
+                                watched.lastChange};
+    const QString path = ownPath(copyName(watched.key));
+    writer_.post([this, path, record, bitmap] {
         try {
-            record.pictureChecksum = recoveryChecksum(*bytes);
-            write_(*bytes, folder + u'/' + picture);
-            // The record names the picture: written last, it is the moment the
-            // new copy replaces the old.
-            write_(encodeRecoveryRecord(record), folder + u'/' + recordName(key));
+            const std::vector<std::uint8_t> trailer = recoveryTrailer(record, *bitmap);
+            write_({*bitmap, trailer}, path);
         } catch (const EditorError&) {
-            QFile::remove(folder + u'/' + picture);
             anyWriteFailed_ = true;
             QMetaObject::invokeMethod(this, &RecoveryStore::failed, Qt::QueuedConnection);
-            return;
         }
-        QDir dir(folder);
-        for (const QString& name : dir.entryList({QStringLiteral("map-%1-*.bmp").arg(key)}, QDir::Files))
-            if (name != picture)
-                dir.remove(name);
     });
 }
 
@@ -234,13 +215,8 @@ void RecoveryStore::remove(int key)
 {
     if (ownFolder_.isEmpty())
         return;
-    const QString folder = ownFolder_;
-    writer_.post([folder, key] {
-        QDir dir(folder);
-        dir.remove(recordName(key));
-        for (const QString& name : dir.entryList({QStringLiteral("map-%1-*.bmp").arg(key)}, QDir::Files))
-            dir.remove(name);
-    });
+    // After any write still to come for that map.
+    writer_.post([path = ownPath(copyName(key))] { QFile::remove(path); });
 }
 
 void RecoveryStore::failed()
@@ -274,8 +250,9 @@ LeftCopies RecoveryStore::claimLeftCopies()
 {
     LeftCopies left;
     const QDir base(folder_);
-    for (const QString& name : base.entryList({kRunPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString folder = base.filePath(name);
+    for (const QString& folderName :
+         base.entryList({kRunPrefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString folder = base.filePath(folderName);
         if (folder == ownFolder_)
             continue;
         Claimed claim{folder, folderLock(folder), {}};
@@ -283,20 +260,17 @@ LeftCopies RecoveryStore::claimLeftCopies()
         if (lockHolderRuns(*claim.lock) || !claim.lock->tryLock(0))
             continue;
         const QDir dir(folder);
-        for (const QString& record : dir.entryList({QStringLiteral("*.rec")}, QDir::Files, QDir::Name)) {
-            QStringList files{record};
-            if (std::optional<RecoveredMap> map = readCopy(folder, record, files)) {
+        for (const QString& name : dir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name)) {
+            if (std::optional<RecoveredMap> map = readCopy(dir.filePath(name))) {
                 left.maps.push_back(std::move(*map));
-                claim.files.append(files);
+                claim.files.append(name);
                 continue;
             }
             // Never opened half and never lost: kept where the user finds it.
             base.mkpath(kAsideName);
-            const auto aside
-                = [&](const QString& file) { return base.filePath(kAsideName + u'/' + name + u'-' + file); };
-            for (const QString& file : files)
-                QFile::rename(dir.filePath(file), aside(file));
-            left.unreadable.append(aside(record));
+            const QString aside = base.filePath(kAsideName + u'/' + folderName + u'-' + name);
+            if (QFile::rename(dir.filePath(name), aside))
+                left.unreadable.append(aside);
         }
         claimed_.push_back(std::move(claim));
     }
@@ -307,8 +281,7 @@ void RecoveryStore::dropClaimedCopies()
 {
     for (Claimed& claim : claimed_) {
         QDir dir(claim.folder);
-        // Every picture file: also those of a write cut off before its record.
-        for (const QString& name : dir.entryList({QStringLiteral("*.rec"), QStringLiteral("*.bmp")}, QDir::Files))
+        for (const QString& name : claim.files)
             dir.remove(name);
         claim.lock->unlock();
         QDir().rmdir(claim.folder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapFile.h"
 #include "Picture.h"
 #include "RecoveryWriter.h"
 
@@ -32,8 +33,7 @@ struct RecoveredMap {
 };
 
 // What a program that no longer runs left behind: the maps that can be
-// brought back, and where the record of each copy that cannot be read was
-// put aside, its picture beside it.
+// brought back, and where each copy that cannot be read was put aside.
 struct LeftCopies {
     std::vector<RecoveredMap> maps;
     QStringList unreadable;
@@ -42,8 +42,8 @@ struct LeftCopies {
 
 // Keeps a recovery copy of every modified map of this program in a folder
 // of its own under the program's state folder, locked while the program
-// runs: the picture as a bitmap file and a record of its caption, file name
-// and last change, each written safely by a thread of its own. A copy is
+// runs: the picture as a bitmap file with a record of its caption, file name
+// and last change behind it, written safely by a thread of its own. A copy is
 // written a second after the first change that follows the last write, so
 // a burst of presses writes once and no change is older than that when a
 // copy is written; it goes when the map is saved or closed, and everything
@@ -55,7 +55,7 @@ public:
     static constexpr int kWriteDelayMs = 1000;
     // How bytes reach a file: the program's safe write, or a stand-in that
     // fails as a full disk would. Throws EditorError when it cannot write.
-    using FileWrite = std::function<void(std::span<const std::uint8_t>, const QString&)>;
+    using FileWrite = std::function<void(const FileParts&, const QString&)>;
 
     // `folder`: the program's state folder, made with mode 700 if missing.
     explicit RecoveryStore(const QString& folder, FileWrite write = {}, QObject* parent = nullptr);
@@ -97,7 +97,6 @@ private:
     struct Watched {
         QPointer<MapWindow> window;
         int key = 0;
-        int generation = 0;
         std::int64_t lastChange = 0;
         std::unique_ptr<QTimer> timer;
     };

@@ -23,10 +23,11 @@ void saveMapFile(const Picture& map, const QString& path)
     // A file we may write in a folder we may not (a shared folder) is written
     // in place, as a plain write would; only then can a failing write leave
     // the old map partly overwritten.
-    writeFileSafely(encodeBmp(map.content()), path, WhereNoTemporaryFile::WriteInPlace);
+    const std::vector<std::uint8_t> bytes = encodeBmp(map.content());
+    writeFileSafely({bytes}, path, WhereNoTemporaryFile::WriteInPlace);
 }
 
-void writeFileSafely(std::span<const std::uint8_t> bytes, const QString& path, WhereNoTemporaryFile inPlace)
+void writeFileSafely(const FileParts& parts, const QString& path, WhereNoTemporaryFile inPlace)
 {
     const std::string shownPath = path.toStdString();
     QSaveFile file(path);
@@ -37,8 +38,12 @@ void writeFileSafely(std::span<const std::uint8_t> bytes, const QString& path, W
     // fragment in place of the old map.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EditorError::cannotCreate(shownPath);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit())
+    for (const std::span<const std::uint8_t> part : parts) {
+        const auto size = static_cast<qint64>(part.size());
+        if (file.write(reinterpret_cast<const char*>(part.data()), size) != size)
+            throw EditorError::streamWrite();
+    }
+    if (!file.commit())
         throw EditorError::streamWrite();
 }
 

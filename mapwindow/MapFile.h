@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace torvanel {
 
@@ -20,12 +21,13 @@ namespace torvanel {
 // "Stream-Write-Fehler" when writing fails midway.
 void saveMapFile(const Picture& map, const QString& path);
 
-// The safe write under both: the bytes go to a temporary file beside `path`
-// that replaces it once all are written and synced. With `inPlace` a file we
-// may write in a folder we may not is written in place. Throws EditorError
-// as above.
+// The safe write under both: the parts, one after the other, go to a
+// temporary file beside `path` that replaces it once all are written and
+// synced. With `inPlace` a file we may write in a folder we may not is
+// written in place. Throws EditorError as above.
 enum class WhereNoTemporaryFile { Refuse, WriteInPlace };
-void writeFileSafely(std::span<const std::uint8_t> bytes, const QString& path, WhereNoTemporaryFile inPlace);
+using FileParts = std::vector<std::span<const std::uint8_t>>;
+void writeFileSafely(const FileParts& parts, const QString& path, WhereNoTemporaryFile inPlace);
 
 // Reads a bitmap file into the picture; on failure the picture is unchanged.
 void openMapFile(Picture& map, const QString& path);

@@ -24,42 +24,38 @@ KILLS = 22
 FRAME = harness.Editor.FRAME
 
 
-def read_record(path):
-    """The fields of a recovery record: caption, file name, picture file."""
+def read_copy(path):
+    """The caption, file name and bitmap of a recovery copy: the bitmap file
+    followed by a trailer whose size its last eight bytes give."""
     with open(path, "rb") as f:
         data = f.read()
-    assert data[:8] == b"TVREC001", path
+    (size,) = struct.unpack_from("<Q", data, len(data) - 8)
+    trailer = data[len(data) - size:]
+    assert trailer[:8] == b"TVREC001", path
     at = 8
 
     def text():
         nonlocal at
-        (size,) = struct.unpack_from("<I", data, at)
-        value = data[at + 4:at + 4 + size].decode()
-        at += 4 + size
+        (length,) = struct.unpack_from("<I", trailer, at)
+        value = trailer[at + 4:at + 4 + length].decode()
+        at += 4 + length
         return value
     caption = text()
     file_name = text()
-    at += 8
-    picture = text()
-    return caption, file_name, picture
-
-
-def left_copies(state):
-    """(record, caption, file name, picture bytes) of every copy under the state folder."""
-    copies = []
-    top = os.path.join(state, "torvanel-edit")
-    for root, _, files in os.walk(top):
-        for name in sorted(files):
-            if name.endswith(".rec") and "beiseite" not in root:
-                caption, file_name, picture = read_record(os.path.join(root, name))
-                copies.append((name, caption, file_name, harness.read_file(os.path.join(root, picture))))
-    return copies
+    return caption, file_name, data[:len(data) - size]
 
 
 def copy_files(state):
+    """Every recovery copy under the state folder, by its path there."""
     top = os.path.join(state, "torvanel-edit")
     return sorted(os.path.relpath(os.path.join(root, name), top) for root, _, files in os.walk(top)
-                  for name in files if name.endswith((".rec", ".bmp")))
+                  for name in files if name.endswith(".bmp"))
+
+
+def left_copies(state):
+    """(caption, file name, bitmap) of every copy under the state folder."""
+    top = os.path.join(state, "torvanel-edit")
+    return [read_copy(os.path.join(top, name)) for name in copy_files(state)]
 
 
 def frames_of(editor):
@@ -134,7 +130,7 @@ def main(executable, artwork_dir, oracle):
             if kept_at_least == 0 and not copies:
                 continue
             assert len(copies) == 1, "one copy, not %s" % copies
-            _, caption, file_name, picture = copies[0]
+            caption, file_name, picture = copies[0]
             assert caption == original and file_name == original, (caption, file_name)
             found = None
             for count in range(len(presses), kept_at_least - 1, -1):
@@ -187,7 +183,7 @@ def two_programs(screen, executable, editors, state):
         editor.process.wait(timeout=20)
     third = start(screen, executable, editors, question="Return")
     harness.wait_for("both maps restored", lambda: len(left_copies(state)) == 2)
-    assert all(copy[1] == "New*" and copy[2] == "" for copy in left_copies(state)), left_copies(state)
+    assert all(copy[0] == "New*" and copy[1] == "" for copy in left_copies(state)), left_copies(state)
     # "Nein" for both: their copies go with them.
     third.key("ctrl+q")
     for _ in range(2):

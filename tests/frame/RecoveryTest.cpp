@@ -5,7 +5,6 @@
 #include "FileFixture.h"
 #include "LeftCopiesQuestion.h"
 #include "MapRecovery.h"
-#include "RecoveryRecord.h"
 #include "RecoveryStore.h"
 
 #include "EditorError.h"
@@ -34,7 +33,7 @@ QStringList copiesBelow(const QString& folder)
 {
     QStringList copies;
     for (const QString& file : filesBelow(folder))
-        if (file.endsWith(QStringLiteral(".rec")) || file.endsWith(QStringLiteral(".bmp")))
+        if (file.endsWith(QStringLiteral(".bmp")) && !file.startsWith(QStringLiteral("beiseite/")))
             copies << file;
     return copies;
 }
@@ -58,14 +57,13 @@ protected:
     // The store of the running program, writing through `write` when given.
     void startStore(RecoveryStore::FileWrite write = {})
     {
-        store = std::make_unique<RecoveryStore>(
-            folder(), [this, write](std::span<const std::uint8_t> bytes, const QString& path) {
-                ++writes;
-                if (write)
-                    write(bytes, path);
-                else
-                    writeFileSafely(bytes, path, WhereNoTemporaryFile::Refuse);
-            });
+        store = std::make_unique<RecoveryStore>(folder(), [this, write](const FileParts& parts, const QString& path) {
+            ++writes;
+            if (write)
+                write(parts, path);
+            else
+                writeFileSafely(parts, path, WhereNoTemporaryFile::Refuse);
+        });
         keepMapsForRecovery(*frame, *store);
     }
     // The program ends as a kill would end it: its copies stay, its lock is
@@ -116,14 +114,14 @@ TEST_F(Recovery, ABurstOfPressesIsWrittenOnceAfterItAndNotOnThePress)
     for (int i = 0; i < 6; ++i)
         press(map, QPoint(100 + 40 * i, 100));
     EXPECT_EQ(writes, 0) << "nothing is written on the press itself";
-    ASSERT_TRUE(copiesSoon(2)) << "a record and its picture";
+    ASSERT_TRUE(copiesSoon(1));
     QTest::qWait(RecoveryStore::kWriteDelayMs * 2);
-    EXPECT_EQ(writes, 2) << "the burst is written once, the picture and its record";
+    EXPECT_EQ(writes, 1) << "the burst is written once";
 
     // A later change is written again, replacing the copy rather than adding one.
     press(map, QPoint(400, 300));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return writes == 4; }, 5000));
-    EXPECT_TRUE(copiesSoon(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return writes == 2; }, 5000));
+    EXPECT_TRUE(copiesSoon(1));
 }
 
 TEST_F(Recovery, AMapThatIsNotModifiedHasNoCopy)
@@ -143,15 +141,15 @@ TEST_F(Recovery, CopiesGoOnSaveOnNeinAndAtANormalEnd)
     MapWindow* leftOpen = newMap();
     for (MapWindow* map : {saved, refused, leftOpen})
         press(map);
-    ASSERT_TRUE(copiesSoon(6));
+    ASSERT_TRUE(copiesSoon(3));
 
     saved->saveMap();
-    EXPECT_TRUE(copiesSoon(4)) << "saved";
+    EXPECT_TRUE(copiesSoon(2)) << "saved";
     {
         ModalAnswerer answerer({click(kNein)});
         refused->close();
     }
-    EXPECT_TRUE(copiesSoon(2)) << "closed with \"Nein\"";
+    EXPECT_TRUE(copiesSoon(1)) << "closed with \"Nein\"";
     const QString own = store->ownFolder();
     EXPECT_TRUE(QDir(own).exists());
     store.reset();
@@ -162,13 +160,13 @@ TEST_F(Recovery, CopiesGoOnSaveOnNeinAndAtANormalEnd)
 TEST_F(Recovery, CopiesOfARunningProgramAreNeitherOfferedNorRemoved)
 {
     press(newMap());
-    ASSERT_TRUE(copiesSoon(2));
+    ASSERT_TRUE(copiesSoon(1));
     // A second program on the same state folder, started meanwhile.
     RecoveryStore second(folder());
     const LeftCopies left = second.claimLeftCopies();
     EXPECT_TRUE(left.empty());
     second.dropClaimedCopies();
-    EXPECT_TRUE(copiesSoon(2));
+    EXPECT_TRUE(copiesSoon(1));
 }
 
 TEST_F(Recovery, RestoredMapsHaveTheirCaptionFileNameAndPictureAndAreModifiedWithNothingToUndo)
@@ -181,7 +179,7 @@ TEST_F(Recovery, RestoredMapsHaveTheirCaptionFileNameAndPictureAndAreModifiedWit
     press(named, QPoint(120, 120));
     press(fresh, QPoint(300, 200));
     const std::vector<std::uint8_t> namedBytes = bytesOf(named), freshBytes = bytesOf(fresh);
-    ASSERT_TRUE(copiesSoon(4));
+    ASSERT_TRUE(copiesSoon(2));
     killProgram();
 
     QStringList asked;
@@ -211,13 +209,13 @@ TEST_F(Recovery, RestoredMapsHaveTheirCaptionFileNameAndPictureAndAreModifiedWit
     }
     EXPECT_EQ(contents(file), fileBefore) << "the recovery never touches the original file";
     // The copies now belong to this program; the old program's are gone.
-    EXPECT_EQ(copiesBelow(folder()).size(), 4);
+    EXPECT_EQ(copiesBelow(folder()).size(), 2);
     for (const QString& copy : copiesBelow(folder()))
         EXPECT_TRUE(copy.startsWith(QDir(folder()).relativeFilePath(store->ownFolder()))) << copy.toStdString();
 
     restoredNamed->saveMap();
     EXPECT_EQ(contents(file), asBytes(namedBytes)) << "\"Speichern\" writes the original file";
-    EXPECT_TRUE(copiesSoon(2));
+    EXPECT_TRUE(copiesSoon(1));
 }
 
 struct QuestionCase {
@@ -231,7 +229,7 @@ class RecoveryQuestion : public Recovery, public ::testing::WithParamInterface<Q
 TEST_P(RecoveryQuestion, ClosingTheQuestionAsksAgainBeforeDiscarding)
 {
     press(newMap());
-    ASSERT_TRUE(copiesSoon(2));
+    ASSERT_TRUE(copiesSoon(1));
     killProgram();
     std::deque<ModalAnswerer::Step> steps;
     for (const char* answer : GetParam().answers)
@@ -239,7 +237,7 @@ TEST_P(RecoveryQuestion, ClosingTheQuestionAsksAgainBeforeDiscarding)
                                                                               : click(QString::fromUtf8(answer)));
     startAgain(std::move(steps));
     EXPECT_EQ(frame->mapWindows().size(), GetParam().restored ? 1u : 0u);
-    EXPECT_TRUE(copiesSoon(GetParam().restored ? 2 : 0));
+    EXPECT_TRUE(copiesSoon(GetParam().restored ? 1 : 0));
     store.reset();
     startAgain({});
     EXPECT_TRUE(frame->mapWindows().empty()) << "a discarded or restored copy is not offered again";
@@ -261,19 +259,17 @@ TEST_F(Recovery, UnreadableCopiesAreListedAndPutAsideAndTheReadableOnesRestored)
     MapWindow* c = newMap();
     for (MapWindow* map : {a, b, c})
         press(map);
-    ASSERT_TRUE(copiesSoon(6));
+    ASSERT_TRUE(copiesSoon(3));
     const QString own = store->ownFolder();
     killProgram();
 
-    // The first map's picture cut off, the second's record garbage, the third whole.
+    // The first map's copy cut off, the second's garbage, the third whole.
     QDir ownDir(own);
-    const QStringList pictures = ownDir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
-    const QStringList records = ownDir.entryList({QStringLiteral("*.rec")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(pictures.size(), 3);
-    ASSERT_EQ(records.size(), 3);
-    QFile::resize(ownDir.filePath(pictures[0]), QFileInfo(ownDir.filePath(pictures[0])).size() / 2);
+    const QStringList copies = ownDir.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(copies.size(), 3);
+    QFile::resize(ownDir.filePath(copies[0]), QFileInfo(ownDir.filePath(copies[0])).size() / 2);
     {
-        QFile garbage(ownDir.filePath(records[1]));
+        QFile garbage(ownDir.filePath(copies[1]));
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
         garbage.write(QByteArray(300, '\x5a'));
     }
@@ -284,12 +280,9 @@ TEST_F(Recovery, UnreadableCopiesAreListedAndPutAsideAndTheReadableOnesRestored)
     EXPECT_EQ(asked[0].count(QStringLiteral("nicht lesbar")), 2) << asked[0].toStdString();
     EXPECT_EQ(frame->mapWindows().size(), 1u) << "nothing opened half";
     const QStringList aside = QDir(folder() + QStringLiteral("/beiseite")).entryList(QDir::Files);
-    EXPECT_EQ(aside.size(), 3) << "the cut picture with its record, and the garbage record";
-    for (const QString& file : aside) {
-        if (file.endsWith(QStringLiteral(".rec"))) {
-            EXPECT_TRUE(asked[0].contains(file)) << file.toStdString();
-        }
-    }
+    EXPECT_EQ(aside.size(), 2);
+    for (const QString& file : aside)
+        EXPECT_TRUE(asked[0].contains(file)) << file.toStdString();
 }
 
 TEST_F(Recovery, AFolderThatCannotBeWrittenIsToldOnceAndEditingGoesOn)
@@ -297,7 +290,7 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenIsToldOnceAndEditingGoesOn)
     frame.reset();
     frame = std::make_unique<MainFrame>(state, std::make_unique<ScriptedDialogs>(answers));
     frame->show();
-    startStore([](std::span<const std::uint8_t>, const QString&) { throw EditorError::streamWrite(); });
+    startStore([](const FileParts&, const QString&) { throw EditorError::streamWrite(); });
     int told = 0;
     QObject::connect(store.get(), &RecoveryStore::cannotKeepCopies, [&](const QString& where) {
         ++told;
@@ -334,10 +327,10 @@ TEST_F(Recovery, ALogoutAsksAsBeendenDoesOrKeepsTheCopiesWhereNoQuestionMayBeAsk
     // No question allowed: the copy is written at once, not a second later,
     // and stays after the end.
     EXPECT_TRUE(mayEndSession(*frame, *store, false));
-    EXPECT_EQ(copiesBelow(folder()).size(), 2);
+    EXPECT_EQ(copiesBelow(folder()).size(), 1);
     EXPECT_EQ(frame->mapWindows().size(), 1u) << "nothing closed";
     store.reset();
-    EXPECT_EQ(copiesBelow(folder()).size(), 2) << "kept for the next start";
+    EXPECT_EQ(copiesBelow(folder()).size(), 1) << "kept for the next start";
 
     startAgain({click(kRestore)});
     ASSERT_EQ(frame->mapWindows().size(), 1u);
