@@ -24,6 +24,7 @@ class AboutWindow;
 class OverlayWindow;
 class MainToolBar;
 class FocusAreas;
+class OldFileKeeper;
 
 // The main frame: menu bar, tool bar, palette, status bar and the area in
 // which the map windows live. It owns the map windows and closes them all
@@ -65,6 +66,9 @@ public:
     // Closes every map window, the least recently active first. Stops at a
     // window that refuses to close; returns whether all went.
     bool closeAllMapWindows();
+
+    // Keeps an old map file while a save of any window writes it in place.
+    void setOldFileKeeper(OldFileKeeper* keeper) { oldFileKeeper_ = keeper; }
 
     QMdiArea* mdiArea() const { return mdiArea_; }
 signals:
@@ -116,6 +120,7 @@ private:
     AboutWindow* about_ = nullptr;
     OverlayWindow* overlay_ = nullptr;
     bool shownBefore_ = false;
+    OldFileKeeper* oldFileKeeper_ = nullptr;
 };
 
 }  // namespace torvanel

@@ -24,6 +24,7 @@ bool mayEndSession(MainFrame& frame, RecoveryStore& store, bool questionsAllowed
 
 void keepMapsForRecovery(MainFrame& frame, RecoveryStore& store)
 {
+    frame.setOldFileKeeper(&store);
     QObject::connect(&frame, &MainFrame::mapWindowCreated, &store,
                      [&store](MapWindow* window) { store.watch(*window); });
     QObject::connect(&store, &RecoveryStore::cannotKeepCopies, &frame,

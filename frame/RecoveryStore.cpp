@@ -99,8 +99,13 @@ RecoveryStore::~RecoveryStore()
     if (keep_ || ownFolder_.isEmpty())
         return;
     QDir own(ownFolder_);
+    QStringList keptFiles{kLockName};
+    for (const auto& [file, copy] : kept_)
+        keptFiles.append(QFileInfo(copy).fileName());
+    // The copy of a file whose write in place failed stays: the file may be
+    // partly written.
     for (const QString& name : own.entryList(QDir::Files | QDir::Hidden))
-        if (name != kLockName)
+        if (!keptFiles.contains(name))
             own.remove(name);
     lock_->unlock();
     QDir().rmdir(ownFolder_);
@@ -217,6 +222,35 @@ void RecoveryStore::remove(int key)
         return;
     // After any write still to come for that map.
     writer_.post([path = ownPath(copyName(key))] { QFile::remove(path); });
+}
+
+void RecoveryStore::keep(const QString& path)
+{
+    const QFileInfo file(path);
+    QFile old(path);
+    if (ownFolder_.isEmpty() || !old.open(QIODevice::ReadOnly))
+        throw EditorError::cannotCreate(path.toStdString());
+    const QByteArray bytes = old.readAll();
+    const std::span<const std::uint8_t> bitmap(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                               static_cast<std::size_t>(bytes.size()));
+    const RecoveryRecord record{file.absoluteFilePath().toStdString(), file.absoluteFilePath().toStdString(),
+                                file.lastModified().toMSecsSinceEpoch()};
+    const QString copy = ownPath(QStringLiteral("old-%1.bmp").arg(nextKept_++));
+    // Here and now: the file is written only once its copy is whole.
+    try {
+        write_({bitmap, recoveryTrailer(record, bitmap)}, copy);
+    } catch (const EditorError&) {
+        throw EditorError::cannotCreate(path.toStdString());
+    }
+    kept_[path] = copy;
+}
+
+void RecoveryStore::release(const QString& path)
+{
+    if (const auto it = kept_.find(path); it != kept_.end()) {
+        QFile::remove(it->second);
+        kept_.erase(it);
+    }
 }
 
 void RecoveryStore::failed()

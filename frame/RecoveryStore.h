@@ -49,7 +49,7 @@ struct LeftCopies {
 // copy is written; it goes when the map is saved or closed, and everything
 // goes at a normal end. The copies of programs that no longer run are found
 // by their stale locks.
-class RecoveryStore : public QObject {
+class RecoveryStore : public QObject, public OldFileKeeper {
     Q_OBJECT
 public:
     static constexpr int kWriteDelayMs = 1000;
@@ -85,6 +85,12 @@ public:
     // Writes the copy of every modified map now and returns once written.
     // Returns whether every write succeeded.
     bool writeAllNow();
+    // A copy of a map file that a save writes in place, offered at the next
+    // start like any copy until `release`; throws EditorError ("Datei ...
+    // kann nicht erstellt werden") when it cannot be made.
+    void keep(const QString& path) override;
+    void release(const QString& path) override;
+
     // The program may end without its questions: the copies are written now
     // and those of maps still unsaved at the end stay for the next start.
     void keepAtEnd();
@@ -115,6 +121,8 @@ private:
     std::unique_ptr<QLockFile> lock_;
     std::map<MapWindow*, std::unique_ptr<Watched>> watched_;
     int nextKey_ = 1;
+    int nextKept_ = 1;
+    std::map<QString, QString> kept_;
     bool keep_ = false;
     bool warned_ = false;
     std::atomic<bool> anyWriteFailed_ = false;

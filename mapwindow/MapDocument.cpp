@@ -68,7 +68,7 @@ void MapDocument::restoreUnsaved(const Picture& map, const QString& fileName)
 
 void MapDocument::save()
 {
-    saveMapFile(edit_.map(), fileName_);
+    saveMapFile(edit_.map(), fileName_, keeper_);
     edit_.markSaved();
     emit saved();
 }
@@ -76,7 +76,7 @@ void MapDocument::save()
 void MapDocument::saveAs(const QString& chosen)
 {
     const QString name = SaveAsFileName(chosen);
-    saveMapFile(edit_.map(), name);
+    saveMapFile(edit_.map(), name, keeper_);
     setFileName(name);
     edit_.markSaved();
     emit saved();

@@ -10,6 +10,8 @@
 
 namespace torvanel {
 
+class OldFileKeeper;
+
 // A map file as read, before a window shows it: its picture and the full
 // path it was read from.
 struct MapFileContent {
@@ -56,6 +58,9 @@ public:
     // file cannot be read.
     void open(const QString& path) { takeMapFile(readMapFile(path)); }
 
+    // Keeps the old file while a save must write it in place; none by default.
+    void setOldFileKeeper(OldFileKeeper* keeper) { keeper_ = keeper; }
+
     // Writes the map to its file; the map must have one. Modified clears.
     void save();
     // Writes the map under the name Save As gives the chosen path, which the
@@ -79,6 +84,7 @@ private:
 
     MapEditState edit_;
     QString fileName_;
+    OldFileKeeper* keeper_ = nullptr;
 };
 
 }  // namespace torvanel

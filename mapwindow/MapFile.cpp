@@ -5,10 +5,22 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace torvanel {
 
-void saveMapFile(const Picture& map, const QString& path)
+namespace {
+
+// Whether a temporary file can be made beside `path`, as the safe write needs.
+bool canWriteBeside(const QString& path)
+{
+    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/.torvanel-XXXXXX"));
+    return probe.open();
+}
+
+}  // namespace
+
+void saveMapFile(const Picture& map, const QString& path, OldFileKeeper* keeper)
 {
     const std::string shownPath = path.toStdString();
     // A file marked read-only is refused even where the system would let us
@@ -24,7 +36,12 @@ void saveMapFile(const Picture& map, const QString& path)
     // in place, as a plain write would; only then can a failing write leave
     // the old map partly overwritten.
     const std::vector<std::uint8_t> bytes = encodeBmp(map.content());
+    const bool inPlace = keeper && target.exists() && !canWriteBeside(path);
+    if (inPlace)
+        keeper->keep(path);
     writeFileSafely({bytes}, path, WhereNoTemporaryFile::WriteInPlace);
+    if (inPlace)
+        keeper->release(path);
 }
 
 void writeFileSafely(const FileParts& parts, const QString& path, WhereNoTemporaryFile inPlace)

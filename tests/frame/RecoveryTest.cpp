@@ -345,6 +345,42 @@ TEST_F(Recovery, ALogoutAsksAsBeendenDoesOrKeepsTheCopiesWhereNoQuestionMayBeAsk
     EXPECT_TRUE(copiesSoon(0));
 }
 
+TEST_F(Recovery, AnOldFileKeptForASaveInPlaceIsOfferedWhenTheSaveWasCutOff)
+{
+    const QString file = write("Karte.bmp", encodeBmp(MapEditState().map().content()));
+    const QByteArray old = contents(file);
+    // Released once written: nothing stays.
+    store->keep(file);
+    EXPECT_TRUE(copiesSoon(1));
+    store->release(file);
+    EXPECT_TRUE(copiesSoon(0));
+
+    // Cut off by a kill, or failed, which a normal end leaves in place too.
+    store->keep(file);
+    QFile::resize(file, 100);
+    store.reset();
+    startAgain({click(kRestore)});
+    ASSERT_EQ(frame->mapWindows().size(), 1u);
+    const MapWindow* restored = frame->mapWindows().front();
+    EXPECT_EQ(restored->document().fileName(), QFileInfo(file).absoluteFilePath());
+    EXPECT_TRUE(restored->editState().Modified);
+    EXPECT_EQ(asBytes(bytesOf(restored)), old) << "the file as it was before the save";
+}
+
+TEST_F(Recovery, AnOldFileThatCannotBeKeptRefusesTheSave)
+{
+    store.reset();
+    startStore([](const FileParts&, const QString&) { throw EditorError::streamWrite(); });
+    const QString file = write("Karte.bmp", encodeBmp(MapEditState().map().content()));
+    try {
+        store->keep(file);
+        ADD_FAILURE() << "kept";
+    } catch (const EditorError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Datei ") + file + QStringLiteral(" kann nicht erstellt werden"));
+    }
+}
+
 TEST(LeftCopiesText, ListsEachMapWithItsLastChangeInGermanForm)
 {
     LeftCopies left;
