@@ -274,6 +274,12 @@ bool RecoveryStore::writeAllNow()
     return allWritten && !anyWriteFailed_;
 }
 
+void RecoveryStore::abandon()
+{
+    watched_.clear();
+    keep_ = true;
+}
+
 void RecoveryStore::keepAtEnd()
 {
     writeAllNow();

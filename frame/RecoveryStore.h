@@ -91,6 +91,11 @@ public:
     void keep(const QString& path) override;
     void release(const QString& path) override;
 
+    // The program ends as a kill ends it: nothing is written or removed from
+    // now on, so what the copies hold is what the next start finds. For a
+    // program that stands in for one killed without a word.
+    void abandon();
+
     // The program may end without its questions: the copies are written now
     // and those of maps still unsaved at the end stay for the next start.
     void keepAtEnd();
