@@ -70,8 +70,11 @@ void offerLeftCopies(MainFrame& frame, RecoveryStore& store)
         store.dropClaimedCopies();
         return;
     }
-    for (const RecoveredMap& map : left.maps)
-        frame.CreateMapWindow()->showRecoveredMap(map.map, map.fileName);
+    for (const RecoveredMap& map : left.maps) {
+        MapWindow* window = frame.CreateMapWindow();
+        window->showRecoveredMap(map.map, map.fileName);
+        store.lastChangedAt(*window, map.lastChange);
+    }
     // The old copies go only once this program holds copies of its own.
     if (store.writeAllNow())
         store.dropClaimedCopies();

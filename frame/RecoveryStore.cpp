@@ -173,6 +173,12 @@ void RecoveryStore::watch(MapWindow& window)
     changed(*w, true);
 }
 
+void RecoveryStore::lastChangedAt(const MapWindow& window, const QDateTime& when)
+{
+    if (const auto it = watched_.find(const_cast<MapWindow*>(&window)); it != watched_.end())
+        it->second->lastChange = when.toMSecsSinceEpoch();
+}
+
 void RecoveryStore::forget(MapWindow* window) { watched_.erase(window); }
 
 void RecoveryStore::changed(Watched& watched, bool edited)

@@ -72,6 +72,9 @@ public:
 
     // Follows the window's map from now on.
     void watch(MapWindow& window);
+    // The window's map was last changed then, not now: a map brought back
+    // keeps the time of its last change.
+    void lastChangedAt(const MapWindow& window, const QDateTime& when);
 
     // Locks the folders of programs that no longer run and reads their
     // copies; unreadable ones are moved aside into the folder "beiseite".

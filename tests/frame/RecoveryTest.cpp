@@ -5,6 +5,7 @@
 #include "FileFixture.h"
 #include "LeftCopiesQuestion.h"
 #include "MapRecovery.h"
+#include "RecoveryRecord.h"
 #include "RecoveryStore.h"
 
 #include "EditorError.h"
@@ -216,6 +217,30 @@ TEST_F(Recovery, RestoredMapsHaveTheirCaptionFileNameAndPictureAndAreModifiedWit
     restoredNamed->saveMap();
     EXPECT_EQ(contents(file), asBytes(namedBytes)) << "\"Speichern\" writes the original file";
     EXPECT_TRUE(copiesSoon(1));
+}
+
+TEST_F(Recovery, ACopyBroughtBackKeepsTheTimeOfItsLastChange)
+{
+    // A copy a program left at 14:05 and no longer holds a lock on.
+    const QString left = folder() + QStringLiteral("/run-1-1");
+    ASSERT_TRUE(QDir().mkpath(left));
+    const std::vector<std::uint8_t> bitmap = encodeBmp(MapEditState().map().content());
+    const QDateTime at(QDate(2027, 1, 4), QTime(14, 5));
+    const std::vector<std::uint8_t> trailer = recoveryTrailer({"New*", "", at.toMSecsSinceEpoch()}, bitmap);
+    QFile copy(left + QStringLiteral("/map-1.bmp"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(asBytes(bitmap) + asBytes(trailer));
+    copy.close();
+
+    QStringList asked;
+    startAgain({click(kRestore, &asked)});
+    ASSERT_EQ(frame->mapWindows().size(), 1u);
+    EXPECT_FALSE(QDir(left).exists()) << "the old folder goes once the copy is this program's";
+    killProgram();
+    startAgain({click(kRestore, &asked)});
+    ASSERT_EQ(asked.size(), 2);
+    for (const QString& text : asked)
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\nNew*   04.01.2027 14:05"))) << text.toStdString();
 }
 
 struct QuestionCase {
