@@ -175,8 +175,10 @@ void RecoveryStore::watch(MapWindow& window)
 
 void RecoveryStore::lastChangedAt(const MapWindow& window, const QDateTime& when)
 {
-    if (const auto it = watched_.find(const_cast<MapWindow*>(&window)); it != watched_.end())
+    if (const auto it = watched_.find(const_cast<MapWindow*>(&window)); it != watched_.end()) {
         it->second->lastChange = when.toMSecsSinceEpoch();
+        it->second->changedSinceWrite = false;
+    }
 }
 
 void RecoveryStore::forget(MapWindow* window) { watched_.erase(window); }
@@ -189,8 +191,9 @@ void RecoveryStore::changed(Watched& watched, bool edited)
         // Opened from a file or not yet edited: nothing to keep.
         return;
     }
-    if (edited)
-        watched.lastChange = QDateTime::currentMSecsSinceEpoch();
+    // The time is taken when the copy is written, at most a second later:
+    // the question shows it to the minute, and a press reads no clock.
+    watched.changedSinceWrite |= edited;
     // Not restarted: while changes go on, a copy is written every second.
     if (!watched.timer->isActive())
         watched.timer->start();
@@ -205,6 +208,10 @@ void RecoveryStore::write(Watched& watched)
         return;
     }
     const MapDocument& document = watched.window->document();
+    if (watched.changedSinceWrite) {
+        watched.lastChange = QDateTime::currentMSecsSinceEpoch();
+        watched.changedSinceWrite = false;
+    }
     // Encoded here, so that the thread shares nothing with the map, whose
     // next edit would otherwise copy the whole picture.
     auto bitmap = std::make_shared<const std::vector<std::uint8_t>>(encodeBmp(document.map().content()));

@@ -112,6 +112,7 @@ private:
         QPointer<MapWindow> window;
         int key = 0;
         std::int64_t lastChange = 0;
+        bool changedSinceWrite = false;
         std::unique_ptr<QTimer> timer;
     };
 
