@@ -29,6 +29,13 @@ public:
     void UndoLastEdit();
     // The map has been written to its file: Modified clears.
     void markSaved() { Modified = false; }
+    // A map brought back from a recovery copy: the map becomes `picture`,
+    // which no file holds, so it is modified; the undo copy stays as it was.
+    void restoreUnsaved(const Picture& picture)
+    {
+        replaceMap(picture);
+        Modified = true;
+    }
 
     // A whole copy of the picture from before the latest edit; the empty
     // picture before the first one. Made when asked for: the state itself

@@ -196,7 +196,7 @@ void MainFrame::showEvent(QShowEvent* event)
 
 MapWindow* MainFrame::CreateMapWindow()
 {
-    auto* window = new MapWindow(MapWindowContext{state_, hover_, cursors_, *this, *dialogs_});
+    auto* window = new MapWindow(MapWindowContext{state_, hover_, cursors_, *this, *dialogs_, oldFileKeeper_});
     connect(window, &MapWindow::closing, this, &MainFrame::mapWindowClosing);
     mapWindows_.insert(mapWindows_.begin(), window);
     mdiArea_->addSubWindow(window);
@@ -204,6 +204,7 @@ MapWindow* MainFrame::CreateMapWindow()
     window->show();
     mdiArea_->setActiveSubWindow(window);
     refreshMenuBar();
+    emit mapWindowCreated(window);
     return window;
 }
 

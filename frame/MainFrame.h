@@ -24,6 +24,7 @@ class AboutWindow;
 class OverlayWindow;
 class MainToolBar;
 class FocusAreas;
+class OldFileKeeper;
 
 // The main frame: menu bar, tool bar, palette, status bar and the area in
 // which the map windows live. It owns the map windows and closes them all
@@ -66,7 +67,15 @@ public:
     // window that refuses to close; returns whether all went.
     bool closeAllMapWindows();
 
+    // Keeps an old map file while a save of any window writes it in place.
+    void setOldFileKeeper(OldFileKeeper* keeper) { oldFileKeeper_ = keeper; }
+
     QMdiArea* mdiArea() const { return mdiArea_; }
+signals:
+    // A map window has been made; it shows its map from now on.
+    void mapWindowCreated(MapWindow* window);
+
+public:
     const std::vector<GroupedMenu>& ownMenus() const { return menus_; }
     const ScreenCursors& cursors() const { return cursors_; }
     HoverCell& hover() { return hover_; }
@@ -111,6 +120,7 @@ private:
     AboutWindow* about_ = nullptr;
     OverlayWindow* overlay_ = nullptr;
     bool shownBefore_ = false;
+    OldFileKeeper* oldFileKeeper_ = nullptr;
 };
 
 }  // namespace torvanel

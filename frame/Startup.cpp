@@ -4,11 +4,14 @@
 #include "CommandLine.h"
 #include "ErrorReporter.h"
 #include "GermanTexts.h"
+#include "LeftCopiesQuestion.h"
 #include "MainFrame.h"
+#include "MapRecovery.h"
 #include "ModalWindows.h"
 #include "OverlayWindow.h"
 #include "ProgramStyle.h"
 #include "QtArtwork.h"
+#include "RecoveryStore.h"
 #include "WindowSystemChoice.h"
 
 #include <QApplication>
@@ -50,6 +53,12 @@ int runEditor(int argc, char* argv[])
     preferX11UnlessChosen(argc, argv);
     QApplication app(argc, argv);
     EditorProgram program(app);
+    // Before the command line's files, so that their windows come after the
+    // maps brought back.
+    RecoveryStore recovery(RecoveryStore::defaultFolder());
+    keepMapsForRecovery(program.frame(), recovery);
+    endOnSignals(recovery);
+    offerLeftCopies(program.frame(), recovery);
     // Files named on the command line (as the desktop passes them) open as
     // "Öffnen..." opens them, each in a window of its own.
     program.frame().openMapFiles(command.files);

@@ -60,18 +60,26 @@ void MapDocument::takeMapFile(const MapFileContent& file)
     setFileName(file.fullPath);
 }
 
+void MapDocument::restoreUnsaved(const Picture& map, const QString& fileName)
+{
+    change([&] { edit_.restoreUnsaved(map); });
+    setFileName(fileName);
+}
+
 void MapDocument::save()
 {
-    saveMapFile(edit_.map(), fileName_);
+    saveMapFile(edit_.map(), fileName_, keeper_);
     edit_.markSaved();
+    emit saved();
 }
 
 void MapDocument::saveAs(const QString& chosen)
 {
     const QString name = SaveAsFileName(chosen);
-    saveMapFile(edit_.map(), name);
+    saveMapFile(edit_.map(), name, keeper_);
     setFileName(name);
     edit_.markSaved();
+    emit saved();
 }
 
 void MapDocument::setFileName(const QString& fullPath)

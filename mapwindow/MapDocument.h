@@ -10,6 +10,8 @@
 
 namespace torvanel {
 
+class OldFileKeeper;
+
 // A map file as read, before a window shows it: its picture and the full
 // path it was read from.
 struct MapFileContent {
@@ -49,9 +51,15 @@ public:
     static MapFileContent readMapFile(const QString& path);
     // The map becomes the file's picture, and the caption its full path.
     void takeMapFile(const MapFileContent& file);
+    // A map brought back from a recovery copy: its picture and file name (or
+    // none), modified, with nothing more to undo than before.
+    void restoreUnsaved(const Picture& map, const QString& fileName);
     // Both: throws EditorError and leaves the document as it was when the
     // file cannot be read.
     void open(const QString& path) { takeMapFile(readMapFile(path)); }
+
+    // Keeps the old file while a save must write it in place; none by default.
+    void setOldFileKeeper(OldFileKeeper* keeper) { keeper_ = keeper; }
 
     // Writes the map to its file; the map must have one. Modified clears.
     void save();
@@ -65,6 +73,8 @@ signals:
     void pictureReplaced(const Picture& map);
     void undoAvailableChanged(bool available);
     void captionChanged(const QString& caption);
+    // The map has been written to its file and is no longer modified.
+    void saved();
 
 private:
     // Runs a change of the map and tells what it changed, also when it throws.
@@ -74,6 +84,7 @@ private:
 
     MapEditState edit_;
     QString fileName_;
+    OldFileKeeper* keeper_ = nullptr;
 };
 
 }  // namespace torvanel

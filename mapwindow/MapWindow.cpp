@@ -87,6 +87,7 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TForm2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(document_.caption());
+    document_.setOldFileKeeper(context.oldFileKeeper);
     menus_ = buildMenus<MapWindow>(kMenus, this);
     // The system menu's close item would answer the same keys as
     // "Schließen", and a key on two actions works for neither.

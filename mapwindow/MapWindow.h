@@ -19,6 +19,7 @@ namespace torvanel {
 class FrameCommands;
 class MapCanvas;
 class MapFileDialogs;
+class OldFileKeeper;
 class MapLayer;
 class PreviewLayer;
 class ScreenCursors;
@@ -31,6 +32,9 @@ struct MapWindowContext {
     const ScreenCursors& cursors;
     FrameCommands& frame;
     MapFileDialogs& dialogs;
+    // Keeps an old map file while a save writes it in place; none without
+    // the recovery.
+    OldFileKeeper* oldFileKeeper = nullptr;
 };
 
 // A map window: one map, shown unscaled over a hidden undo copy and under a
@@ -55,6 +59,9 @@ public:
     void loadMapFile(const QString& path);
     // Shows a map file already read, as if read here.
     void showMapFile(const MapFileContent& file);
+    // Shows a map brought back from a recovery copy: modified, its old file
+    // name or none, nothing to undo.
+    void showRecoveredMap(const Picture& map, const QString& fileName) { document_.restoreUnsaved(map, fileName); }
 
     // The menu commands.
     void newMap();

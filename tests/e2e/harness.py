@@ -69,6 +69,10 @@ class Screen:
         if scale is not None:
             self.env["QT_SCALE_FACTOR"] = str(scale)
         self.env.pop("SESSION_MANAGER", None)
+        # A state folder of the screen's own: the editors started on it share
+        # their recovery copies, and never see the user's or another test's.
+        self.state_home = tempfile.mkdtemp(prefix="state-")
+        self.env["XDG_STATE_HOME"] = self.state_home
         self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("openbox to manage the screen", self.managing, timeout=30)
@@ -159,6 +163,10 @@ class Screen:
         for process in (self.window_manager, self.server):
             process.terminate()
             process.wait(timeout=10)
+        # A test may have left the folder read-only.
+        for folder, _, _ in os.walk(self.state_home):
+            os.chmod(folder, 0o700)
+        shutil.rmtree(self.state_home, ignore_errors=True)
 
 
 class Editor:

@@ -97,10 +97,10 @@ template <typename Action> int exitCodeOfChild(Action action)
 
 enum SaveOutcome { kSaved = 0, kCannotCreate = 1, kStreamWrite = 2, kOtherError = 3, kCannotSwitchUser = 77 };
 
-SaveOutcome outcomeOfSave(const Picture& map, const QString& path)
+SaveOutcome outcomeOfSave(const Picture& map, const QString& path, OldFileKeeper* keeper = nullptr)
 {
     try {
-        saveMapFile(map, path);
+        saveMapFile(map, path, keeper);
         return kSaved;
     } catch (const EditorError& e) {
         const std::string text = e.what();
@@ -202,6 +202,80 @@ TEST(MapFile, SavingIntoAFolderThatIsNotWritable)
         }
         EXPECT_EQ(QDir(folder).entryList(QDir::Files),
                   c.fileExists ? QStringList{QStringLiteral("Karte.bmp")} : QStringList{});
+    }
+    if (ran == 0)
+        GTEST_SKIP() << "cannot run as an unprivileged user who reaches the test folder";
+}
+
+// Tells how a save used it: the old file's bytes when asked to keep them,
+// whether it was released, and fails to keep when told to.
+class RecordingKeeper : public OldFileKeeper {
+public:
+    explicit RecordingKeeper(bool canKeep) : canKeep_(canKeep) {}
+    void keep(const QString& path) override
+    {
+        if (!canKeep_)
+            throw EditorError::cannotCreate(path.toStdString());
+        kept = contents(path);
+    }
+    void release(const QString&) override { released = true; }
+
+    QByteArray kept;
+    bool released = false;
+
+private:
+    bool canKeep_;
+};
+
+TEST(MapFile, ASaveInPlaceHasTheOldFileKeptUntilItIsWhole)
+{
+    // In a folder the user may not write: as the superuser, a child that
+    // switches to "nobody". Beside a folder that is writable the keeper is
+    // never asked.
+    const struct {
+        const char* what;
+        bool folderWritable;
+        bool canKeep;
+        int expected;  // the outcome, + 10 when kept as it was, + 20 when released
+    } cases[] = {
+        {"kept, written, released", false, true, kSaved + 10 + 20},
+        {"cannot be kept: refused", false, false, kCannotCreate},
+        {"a temporary file beside it", true, true, kSaved},
+    };
+    const QFileDevice::Permissions readAndEnter = QFileDevice::Permissions(0x5555);
+    int ran = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("geteilt"));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/Karte.bmp");
+        saveMapFile(greyPicture(4, 4, 128), path);
+        QFile::setPermissions(path, QFileDevice::Permissions(0x6666));
+        const QByteArray before = contents(path);
+        QFile::setPermissions(dir.path(), readAndEnter);
+        QFile::setPermissions(folder, c.folderWritable ? QFileDevice::Permissions(0x7777) : readAndEnter);
+        const Picture map = greyPicture(8, 8, 255);
+
+        const int outcome = exitCodeOfChild([&] {
+            constexpr uid_t nobody = 65534;
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+                return static_cast<int>(kCannotSwitchUser);
+            if (geteuid() == 0 || access(QFile::encodeName(folder).constData(), X_OK) != 0)
+                return static_cast<int>(kCannotSwitchUser);
+            RecordingKeeper keeper(c.canKeep);
+            const int saved = outcomeOfSave(map, path, &keeper);
+            return saved + (keeper.kept == before ? 10 : 0) + (keeper.released ? 20 : 0);
+        });
+        QFile::setPermissions(dir.path(), readAndEnter | QFileDevice::WriteOwner);
+        QFile::setPermissions(folder, readAndEnter | QFileDevice::WriteOwner);
+        if (outcome == kCannotSwitchUser)
+            continue;
+        ++ran;
+        EXPECT_EQ(outcome, c.expected);
+        if (c.expected % 10 == kCannotCreate) {
+            EXPECT_EQ(contents(path), before) << "refused, not written";
+        }
     }
     if (ran == 0)
         GTEST_SKIP() << "cannot run as an unprivileged user who reaches the test folder";

@@ -30,7 +30,7 @@ namespace torvanel::soak {
 struct Figures {
     long steps = 0, programs = 0, presses = 0, farPresses = 0, menuCommands = 0, selections = 0, opened = 0,
          openFailed = 0, saved = 0, saveFailed = 0, saveCancelled = 0, questions = 0, errorsShown = 0, overlayLoads = 0,
-         takeOvers = 0, windowsClosed = 0, fileChanges = 0;
+         takeOvers = 0, windowsClosed = 0, fileChanges = 0, kills = 0, mapsRecovered = 0;
     std::size_t mostWindows = 0;
 
     void add(const Figures& other);
@@ -70,6 +70,9 @@ private:
     void overlayCommand();
     void changeFiles();
     void rareCommand();
+    // The program killed once every change is two seconds old, and started
+    // again on its recovery copies.
+    void killAndRestart();
 
     // What a command does, worked out on the model before the program does
     // it: the dialogs and boxes that come with their answers, and the maps.

@@ -120,6 +120,8 @@ void Figures::add(const Figures& o)
 {
     steps += o.steps;
     programs += o.programs;
+    kills += o.kills;
+    mapsRecovered += o.mapsRecovered;
     presses += o.presses;
     farPresses += o.farPresses;
     menuCommands += o.menuCommands;
@@ -147,7 +149,7 @@ std::string Figures::report() const
       << saveCancelled << " cancelled, " << questions << " questions on closing, " << windowsClosed
       << " windows closed, at most " << mostWindows << " open, " << errorsShown << " error messages, " << overlayLoads
       << " overlay loads, " << takeOvers << " pictures taken over, " << fileChanges
-      << " files changed under the program";
+      << " files changed under the program, " << kills << " kills with " << mapsRecovered << " maps recovered";
     return r.str();
 }
 

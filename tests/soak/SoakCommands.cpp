@@ -9,6 +9,7 @@
 #include "MapLayers.h"
 #include "MapWindow.h"
 #include "PaletteEntries.h"
+#include "RecoveryStore.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -16,6 +17,9 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -359,6 +363,59 @@ void Soak::overlayCommand()
     }
 }
 
+void Soak::killAndRestart()
+{
+    note("the program is killed two seconds after the last change, and started again");
+    QTest::qWait(2000 + RecoveryStore::kWriteDelayMs / 4);
+    struct Unsaved {
+        Picture map;
+        QString fileName;
+    };
+    std::vector<Unsaved> unsaved;
+    for (const auto& [window, map] : model_->maps)
+        if (map.edit.Modified)
+            unsaved.push_back({map.edit.map(), map.fileName});
+    program_->kill();
+    program_.reset();
+    model_ = std::make_unique<Model>();
+    if (!unsaved.empty()) {
+        // "Wiederherstellen" by its key, or after Escape and "Zurück" to the
+        // second question, which Escape answers.
+        const QString title = QStringLiteral("Torvanel - Editor");
+        const QString question
+            = QStringLiteral("Diese Karten wurden nicht gespeichert, als das Programm zuletzt endete:\n");
+        if (random_.chance(0.5)) {
+            user_.expectMessageBoxStartingWith(title, question, BoxAnswer::Escape);
+            user_.expectMessageBox(
+                title, QStringLiteral("Die nicht gespeicherten Karten werden gelöscht. Wirklich verwerfen?"),
+                BoxAnswer::Escape);
+        }
+        user_.expectMessageBoxStartingWith(title, question, BoxAnswer::Return);
+    }
+    program_ = std::make_unique<Program>(user_);
+    ++figures_.programs;
+    ++figures_.kills;
+    // Each unsaved map comes back as it was, modified, in a window of its own.
+    for (MapWindow* window : program_->frame().mapWindows()) {
+        const auto same = std::find_if(unsaved.begin(), unsaved.end(), [&](const Unsaved& u) {
+            return u.fileName == window->document().fileName()
+                && !difference(window->document().map().content(), u.map.content());
+        });
+        if (same == unsaved.end()) {
+            ADD_FAILURE() << "a map came back that was not left unsaved: " << window->windowTitle().toStdString();
+            continue;
+        }
+        MapModel& map = model_->maps[window];
+        map.edit.restoreUnsaved(same->map);
+        map.fileName = same->fileName;
+        unsaved.erase(same);
+        ++figures_.mapsRecovered;
+    }
+    for (const Unsaved& lost : unsaved)
+        ADD_FAILURE() << "an unsaved map older than two seconds was lost: "
+                      << (lost.fileName.isEmpty() ? std::string("New*") : lost.fileName.toStdString());
+}
+
 void Soak::changeFiles()
 {
     ++figures_.fileChanges;
@@ -367,6 +424,8 @@ void Soak::changeFiles()
 
 void Soak::rareCommand()
 {
+    if (random_.chance(0.04))
+        return killAndRestart();
     if (random_.chance(0.5)) {
         note("close box of the frame");
         programEnds_ = expectCloseAll();

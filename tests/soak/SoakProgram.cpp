@@ -2,6 +2,9 @@
 
 #include "SoakUser.h"
 
+#include "LeftCopiesQuestion.h"
+#include "MapRecovery.h"
+
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,9 +31,12 @@ QTabWidget& Program::palette() const
     return *frame_->centralWidget()->findChild<QTabWidget*>(QStringLiteral("PageControl1"), Qt::FindDirectChildrenOnly);
 }
 
-Program::Program(User& user) : state_(std::make_unique<EditorState>())
+Program::Program(User& user)
+    : state_(std::make_unique<EditorState>()),
+      recovery_(std::make_unique<RecoveryStore>(RecoveryStore::defaultFolder()))
 {
     frame_ = std::make_unique<MainFrame>(*state_, user.mapFileDialogs());
+    keepMapsForRecovery(*frame_, *recovery_);
     auto* about = new AboutWindow(frame_.get(), *state_);
     overlay_ = new OverlayWindow(frame_.get(), *state_, user.overlayDialog());
     frame_->setAuxiliaryWindows(about, overlay_);
@@ -42,6 +48,7 @@ Program::Program(User& user) : state_(std::make_unique<EditorState>())
     QTabWidget& pages = palette();
     for (int page = pages.count() - 1; page >= 0; --page)
         pages.setCurrentIndex(page);
+    offerLeftCopies(*frame_, *recovery_);
 }
 
 Program::~Program()

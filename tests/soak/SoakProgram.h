@@ -8,6 +8,7 @@
 #include "EditorState.h"
 #include "MainFrame.h"
 #include "OverlayWindow.h"
+#include "RecoveryStore.h"
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,8 +22,11 @@ class User;
 
 class Program {
 public:
+    // Offers what a program killed before left, as the editor's start does.
     explicit Program(User& user);
     ~Program();
+    // Ends as a kill would: the recovery copies stay as they are.
+    void kill() { recovery_->abandon(); }
 
     MainFrame& frame() { return *frame_; }
     const EditorState& state() const { return *state_; }
@@ -44,6 +48,8 @@ private:
 
     // The state outlives the frame, whose status bar holds its mode text.
     std::unique_ptr<EditorState> state_;
+    // In the test's own state folder; outlives the frame, as in the editor.
+    std::unique_ptr<RecoveryStore> recovery_;
     std::unique_ptr<MainFrame> frame_;
     OverlayWindow* overlay_ = nullptr;
 };

@@ -65,6 +65,11 @@ void User::expectMessageBox(const QString& title, const QString& text, BoxAnswer
     expected_.push_back({Expected::Kind::MessageBox, FileDialog::OpenMap, {}, title, text, answer});
 }
 
+void User::expectMessageBoxStartingWith(const QString& title, const QString& start, BoxAnswer answer)
+{
+    expected_.push_back({Expected::Kind::MessageBox, FileDialog::OpenMap, {}, title, start, answer, true});
+}
+
 void User::expectAboutWindow() { expected_.push_back({Expected::Kind::AboutWindow, {}, {}, {}, {}, BoxAnswer::Ok}); }
 
 std::unique_ptr<MapFileDialogs> User::mapFileDialogs() { return std::make_unique<UserDialogs>(*this); }
@@ -127,7 +132,8 @@ void User::answerModalWindow()
     }
     if (!box)
         return dismissUnexpected(*modal);
-    if (box->windowTitle() != next.title || box->text() != next.text)
+    if (box->windowTitle() != next.title
+        || (next.textIsStart ? !box->text().startsWith(next.text) : box->text() != next.text))
         surprises_ << describe(next) + QStringLiteral(" came as \"%1: %2\"").arg(box->windowTitle(), box->text());
     answer(*box, next.boxAnswer);
 }

@@ -30,6 +30,9 @@ public:
     // The next dialog or modal window to come, and its answer.
     void expectFileDialog(FileDialog dialog, const QString& answer);  // an empty answer cancels
     void expectMessageBox(const QString& title, const QString& text, BoxAnswer answer);
+    // A box whose text begins with `start`: the rest tells times the model
+    // does not know to the minute.
+    void expectMessageBoxStartingWith(const QString& title, const QString& start, BoxAnswer answer);
     void expectAboutWindow();
 
     // The program's file dialogs, which ask this user.
@@ -48,6 +51,7 @@ private:
         QString answer;  // a file dialog's path
         QString title, text;
         BoxAnswer boxAnswer = BoxAnswer::Ok;
+        bool textIsStart = false;
     };
     static QString describe(const Expected& expected);
 
