@@ -2,6 +2,7 @@
 
 #include "MapCanvas.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
