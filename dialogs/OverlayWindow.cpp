@@ -1,5 +1,6 @@
 #include "OverlayWindow.h"
 
+#include "AccessibleRole.h"
 #include "ErrorReporter.h"
 #include "PictureFileDialog.h"
 #include "PictureImage.h"
@@ -41,6 +42,7 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
 {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Eigenes Overlay"));
+    setAccessibleRole(this, QAccessible::Window);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     resize(kClientSize);

@@ -86,6 +86,11 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm2"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The map is the window's one stop of the Tab key; the window itself
+    // takes the focus only by a click, as a child window does. (As a stop
+    // of its own, Tab would hand the focus to the window and it back to the
+    // map, and a screen reader would be left on the window.)
+    setFocusPolicy(Qt::ClickFocus);
     setWindowTitle(document_.caption());
     menus_ = buildMenus<MapWindow>(kMenus, this);
     // The system menu's close item would answer the same keys as

@@ -5,6 +5,7 @@
 
 #include "ExpectedPieces.h"
 #include "FrameFixture.h"
+#include "OverlayWindow.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -208,6 +209,55 @@ TEST_F(Keyboard, ScreenReadersSayEachToolButtonsHint)
         EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(row.hint)) << row.name;
         EXPECT_EQ(spoken->text(QAccessible::Description), QString::fromUtf8(row.hint)) << row.name;
     }
+}
+
+// What a screen reader is told each part of the frame is: Qt would tell the
+// bare tool bar, the overlay window and a map window's frame as fillers and
+// the separator as a frame.
+TEST_F(Keyboard, ScreenReadersMeetEachPartOfTheFrameByItsRole)
+{
+    MapWindow* map = newMap();
+    OverlayWindow overlay(frame.get(), state, nullptr);
+    const struct {
+        QWidget* widget;
+        QAccessible::Role role;
+        QString name;
+    } kParts[] = {
+        {frame->findChild<QWidget*>(QStringLiteral("ToolBar1")), QAccessible::ToolBar, QString()},
+        {frame->findChild<QWidget*>(QStringLiteral("ToolButton9")), QAccessible::Separator, QString()},
+        {&overlay, QAccessible::Window, QStringLiteral("Eigenes Overlay")},
+        {map, QAccessible::Window, QStringLiteral("New*")},
+    };
+    for (const auto& part : kParts) {
+        ASSERT_NE(part.widget, nullptr);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(part.widget);
+        ASSERT_NE(told, nullptr) << part.widget->objectName().toStdString();
+        EXPECT_EQ(told->role(), part.role) << part.widget->objectName().toStdString();
+        EXPECT_EQ(told->text(QAccessible::Name), part.name) << part.widget->objectName().toStdString();
+    }
+}
+
+// Tab and Shift+Tab on the map, the one stop of its window, leave the focus
+// where it is: through the window and back, a screen reader would hear the
+// window last and stay there. The window is never told as focused while its
+// map is.
+TEST_F(Keyboard, TabOnTheMapKeepsTheFocusThereAndOnlyTheMapIsFocused)
+{
+    ASSERT_NO_FATAL_FAILURE(showActive(*frame));
+    MapWindow* map = newMap();
+    QWidget* canvas = map->findChild<QWidget*>(QStringLiteral("MapCanvas"));
+    ASSERT_NE(canvas, nullptr);
+    canvas->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->hasFocus(); }));
+    int moves = 0;
+    const auto counting = QObject::connect(qApp, &QApplication::focusChanged, [&] { ++moves; });
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier})
+        QTest::keyClick(canvas, Qt::Key_Tab, modifiers);
+    QCoreApplication::processEvents();
+    QObject::disconnect(counting);
+    EXPECT_EQ(moves, 0);
+    EXPECT_TRUE(canvas->hasFocus());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(map)->state().focused);
 }
 
 // Contrast of two colours as the eye sees it; 3 to 1 is what an outline

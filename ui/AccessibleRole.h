@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace torvanel {
+
+// Gives a widget of a plain Qt class the role a screen reader expects of
+// what it is to the user: Qt tells a bare widget as a "filler" and a bare
+// frame as a "frame". Set before the widget is first shown.
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+}  // namespace torvanel
