@@ -40,9 +40,11 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
                           : std::make_unique<PictureFileDialog>(FileDialogKind::Open, QStringLiteral("Overlay|*.bmp"),
                                                                 QStringLiteral("bmp")))
 {
+    // The role first: the title's change is told to screen readers, which
+    // makes the window's accessible interface.
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Eigenes Overlay"));
-    setAccessibleRole(this, QAccessible::Window);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     resize(kClientSize);

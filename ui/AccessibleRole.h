@@ -8,7 +8,8 @@ namespace torvanel {
 
 // Gives a widget of a plain Qt class the role a screen reader expects of
 // what it is to the user: Qt tells a bare widget as a "filler" and a bare
-// frame as a "frame". Set before the widget is first shown.
+// frame as a "frame". Set before anything is told of the widget (its title
+// set, its first showing): its interface is made then, once.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 }  // namespace torvanel
