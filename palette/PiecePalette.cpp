@@ -6,6 +6,7 @@
 #include "PaletteStyle.h"
 #include "PreviewFlag.h"
 #include "RotationSelector.h"
+#include "TabStripAccessible.h"
 
 #include <QGroupBox>
 #include <QTabBar>
@@ -97,6 +98,7 @@ void fillPage(PalettePage* page, std::string_view tab, QStyle* style, EditorStat
 
 PiecePalette::PiecePalette(EditorState& state, QWidget* parent) : QTabWidget(parent)
 {
+    tellTabsToScreenReaders(tabBar());
     setObjectName(QStringLiteral("PageControl1"));
     setFixedWidth(249);
     auto* style = new PaletteStyle(this);

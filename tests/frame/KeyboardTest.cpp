@@ -260,6 +260,43 @@ TEST_F(Keyboard, TabOnTheMapKeepsTheFocusThereAndOnlyTheMapIsFocused)
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(map)->state().focused);
 }
 
+// The palette's tab strip: the current page's tab is told as selected, and
+// as focused only while the strip has the keyboard focus.
+TEST_F(Keyboard, ScreenReadersHearTheCurrentPageAsSelectedAndFocusedOnlyWithTheFocus)
+{
+    ASSERT_NO_FATAL_FAILURE(showActive(*frame));
+    auto* pages = frame->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(pages->tabBar());
+    ASSERT_EQ(strip->role(), QAccessible::PageTabList);
+    const QStringList names{QStringLiteral("Möbel"), QStringLiteral("Sonstiges"), QStringLiteral("Expansion 1"),
+                            QStringLiteral("Expansion 2")};
+    const auto told = [&](int tab) {
+        QAccessibleInterface* child = strip->child(tab);
+        EXPECT_EQ(child->role(), QAccessible::PageTab);
+        EXPECT_EQ(child->text(QAccessible::Name), names[tab]);
+        EXPECT_EQ(strip->indexOfChild(child), tab);
+        return child->state();
+    };
+    const auto check = [&](int current, bool focused, const char* where) {
+        for (int tab = 0; tab < names.size(); ++tab) {
+            const QAccessible::State heard = told(tab);
+            EXPECT_EQ(heard.selected, tab == current) << where << ", tab " << tab;
+            EXPECT_EQ(heard.focused, focused && tab == current) << where << ", tab " << tab;
+        }
+        EXPECT_FALSE(strip->state().focused) << where;
+    };
+    QWidget* elsewhere = frame->findChild<QWidget*>(QStringLiteral("ToolButton1"));
+    elsewhere->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere->hasFocus(); }));
+    check(0, false, "the focus on a tool button");
+    pages->setCurrentIndex(2);
+    check(2, false, "another page, the focus on a tool button");
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages->tabBar()->hasFocus(); }));
+    check(2, true, "the focus on the strip");
+    EXPECT_EQ(strip->focusChild(), strip->child(2));
+}
+
 // Contrast of two colours as the eye sees it; 3 to 1 is what an outline
 // needs to be seen.
 double contrast(QColor a, QColor b)
