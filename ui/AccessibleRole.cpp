@@ -1,6 +1,7 @@
 #include "AccessibleRole.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -10,6 +11,20 @@ namespace {
 
 constexpr char kRoleProperty[] = "torvanelAccessibleRole";
 
+class RoleAccessible : public QAccessibleWidget {
+public:
+    RoleAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QAccessible::State state() const override
+    {
+        // Qt's says a widget is focused when its focus proxy is: only the
+        // control that has the focus itself may say so.
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = QApplication::focusWidget() == widget();
+        return s;
+    }
+};
+
 QAccessibleInterface* makeRoleAccessible(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -17,7 +32,7 @@ QAccessibleInterface* makeRoleAccessible(const QString&, QObject* object)
     const QVariant role = object->property(kRoleProperty);
     if (!role.isValid())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+    return new RoleAccessible(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
 }
 
 }  // namespace

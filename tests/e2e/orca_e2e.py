@@ -65,15 +65,9 @@ class Speech:
 
 def main(executable):
     harness.require_tools()
-    for tool in ("orca", "dbus-run-session"):
-        if shutil.which(tool) is None:
-            print("skipped: Orca cannot run here, %s is missing" % tool)
-            return harness.SKIP
-    if "TORVANEL_OWN_BUS" not in os.environ:
-        # A session bus of the test's own, gone with it; the accessibility
-        # bus is started on it when Orca asks for it.
-        return subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv],
-                               env=dict(os.environ, TORVANEL_OWN_BUS="1"))
+    outside = harness.on_own_bus(["orca"])
+    if outside is not None:
+        return outside
 
     screen = harness.Screen()
     home = tempfile.mkdtemp(prefix="orca_e2e-")
