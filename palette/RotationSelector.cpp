@@ -1,5 +1,6 @@
 #include "RotationSelector.h"
 
+#include "ArrowKeyGroup.h"
 #include "ChoiceButton.h"
 #include "ChosenName.h"
 #include "DefaultButton.h"
@@ -42,6 +43,10 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
     preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPreviewFlagOnPointerMovement(preview_, true, state_);
 
+    // The arrow keys follow the buttons' 2 x 2 layout (Down from "1" to
+    // "3"), where a plain push button's follow the Tab order.
+    ArrowKeyGroup& views = ArrowKeyGroup::in(turning);
+    views.keepEachTabStop();
     QWidget* previous = nullptr;
     for (int view = 1; view <= kFurnitureViews; ++view) {
         auto* button = new ChoiceButton(QString::number(view), turning);
@@ -55,6 +60,7 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
         // Enter on a focused view button presses that button.
         button->setAutoDefault(true);
         setPreviewFlagOnPointerMovement(button, true, state_);
+        views.add(button);
         connect(button, &QPushButton::clicked, this, [this, view] { chooseView(view); });
         if (previous)
             QWidget::setTabOrder(previous, button);
