@@ -1,5 +1,6 @@
 #include "OverlayWindow.h"
 
+#include "AccessibleRole.h"
 #include "ErrorReporter.h"
 #include "PictureFileDialog.h"
 #include "PictureImage.h"
@@ -39,6 +40,9 @@ OverlayWindow::OverlayWindow(QWidget* frame, EditorState& state, std::unique_ptr
                           : std::make_unique<PictureFileDialog>(FileDialogKind::Open, QStringLiteral("Overlay|*.bmp"),
                                                                 QStringLiteral("bmp")))
 {
+    // The role first: the title's change is told to screen readers, which
+    // makes the window's accessible interface.
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Eigenes Overlay"));
     setBackgroundRole(QPalette::Button);

@@ -1,5 +1,6 @@
 #include "MainToolBar.h"
 
+#include "AccessibleRole.h"
 #include "ArrowKeyGroup.h"
 #include "ChosenName.h"
 #include "EditorState.h"
@@ -35,6 +36,7 @@ MainToolBar::MainToolBar(EditorState& state, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ToolBar1"));
     setFixedHeight(kToolBarHeight);
+    setAccessibleRole(this, QAccessible::ToolBar);
     setPreviewFlagOnPointerMovement(this, true, state);
     for (const ToolButtonRow& row : kToolButtons) {
         QWidget* widget = nullptr;
@@ -43,6 +45,7 @@ MainToolBar::MainToolBar(EditorState& state, QWidget* parent) : QWidget(parent)
             separator->setFrameShape(QFrame::VLine);
             separator->setFrameShadow(QFrame::Sunken);
             separator->setGeometry(row.left, kToolButtonTop, kToolSeparatorWidth, kToolButtonHeight);
+            setAccessibleRole(separator, QAccessible::Separator);
             widget = separator;
         } else {
             auto* button = new QToolButton(this);

@@ -64,11 +64,26 @@ private:
     QString outcome_;
 };
 
+// The map's window, named by its caption. Qt's own says a child window is
+// focused whenever a control within it is, so a screen reader would hear two
+// objects focused at once.
+class MapWindowAccessible : public QAccessibleWidget {
+public:
+    explicit MapWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* makeMapAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("torvanel::MapCanvas"))
         if (auto* canvas = qobject_cast<MapCanvas*>(object))
             return new MapAccessible(canvas);
+    if (className == QLatin1String("torvanel::MapWindow") && object->isWidgetType())
+        return new MapWindowAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -22,7 +22,8 @@ public:
     explicit MapAccessible(MapCanvas* canvas);
     ~MapAccessible() override;
 
-    // Installed once: makes this interface for every map canvas.
+    // Installed once: makes this interface for every map canvas, and the
+    // map windows' own.
     static void installFactory();
 
     QAccessible::Role role() const override { return QAccessible::Canvas; }

@@ -3,6 +3,7 @@
 #include "ChosenName.h"
 #include "CloseQuestion.h"
 #include "FrameCommands.h"
+#include "MapAccessible.h"
 #include "MapCanvas.h"
 #include "MapClipboard.h"
 #include "MapFileDialogs.h"
@@ -84,8 +85,16 @@ MapWindow::MapWindow(const MapWindowContext& context, QWidget* parent)
     : QMdiSubWindow(parent), state_(context.state), hover_(context.hover), cursors_(context.cursors),
       frame_(context.frame), saveDialog_(context.dialogs.makeSavePictureDialog())
 {
+    // Before the title is set: telling it makes the window's accessible
+    // interface, which is to be the map's own.
+    MapAccessible::installFactory();
     setObjectName(QStringLiteral("TForm2"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The map is the window's one stop of the Tab key; the window itself
+    // takes the focus only by a click, as a child window does. (As a stop
+    // of its own, Tab would hand the focus to the window and it back to the
+    // map, and a screen reader would be left on the window.)
+    setFocusPolicy(Qt::ClickFocus);
     setWindowTitle(document_.caption());
     document_.setOldFileKeeper(context.oldFileKeeper);
     menus_ = buildMenus<MapWindow>(kMenus, this);

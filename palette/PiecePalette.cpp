@@ -1,11 +1,13 @@
 #include "PiecePalette.h"
 
+#include "AccessibleRole.h"
 #include "FocusMark.h"
 #include "PaletteEntryBuilder.h"
 #include "PaletteGroups.h"
 #include "PaletteStyle.h"
 #include "PreviewFlag.h"
 #include "RotationSelector.h"
+#include "TabStripAccessible.h"
 
 #include <QGroupBox>
 #include <QTabBar>
@@ -97,6 +99,9 @@ void fillPage(PalettePage* page, std::string_view tab, QStyle* style, EditorStat
 
 PiecePalette::PiecePalette(EditorState& state, QWidget* parent) : QTabWidget(parent)
 {
+    tellTabsToScreenReaders(tabBar());
+    // The pages and their tab strip, which has the focus for them.
+    setAccessibleRole(this, QAccessible::Pane);
     setObjectName(QStringLiteral("PageControl1"));
     setFixedWidth(249);
     auto* style = new PaletteStyle(this);

@@ -1,5 +1,7 @@
 #include "RotationSelector.h"
 
+#include "ArrowKeyGroup.h"
+#include "ChoiceButton.h"
 #include "ChosenName.h"
 #include "DefaultButton.h"
 #include "ErrorReporter.h"
@@ -41,9 +43,14 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
     preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPreviewFlagOnPointerMovement(preview_, true, state_);
 
+    // The arrow keys follow the buttons' 2 x 2 layout (Down from "1" to
+    // "3"), where a plain push button's follow the Tab order.
+    ArrowKeyGroup& views = ArrowKeyGroup::in(turning);
+    views.keepEachTabStop();
     QWidget* previous = nullptr;
     for (int view = 1; view <= kFurnitureViews; ++view) {
-        auto* button = new QPushButton(QString::number(view), turning);
+        auto* button = new ChoiceButton(QString::number(view), turning);
+        views_[static_cast<std::size_t>(view - 1)] = button;
         button->setObjectName(QStringLiteral("Button%1").arg(view));
         button->setGeometry(QRect(kViewButtonPlaces[view - 1], QSize(25, 25)));
         button->setToolTip(QStringLiteral("Sicht %1").arg(view));
@@ -53,11 +60,10 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
         // Enter on a focused view button presses that button.
         button->setAutoDefault(true);
         setPreviewFlagOnPointerMovement(button, true, state_);
+        views.add(button);
         connect(button, &QPushButton::clicked, this, [this, view] { chooseView(view); });
         if (previous)
             QWidget::setTabOrder(previous, button);
-        else
-            firstView_ = button;
         previous = button;
     }
 
@@ -69,16 +75,16 @@ RotationSelector::RotationSelector(QWidget* choice, QWidget* turning, EditorStat
     setPreviewFlagOnPointerMovement(okay, true, state_);
     connect(okay, &QPushButton::clicked, this, &RotationSelector::takeChosenView);
 
-    showInPreview("ALTAR1");
+    showInPreview(0, 1);
 }
 
 void RotationSelector::choosePiece(std::size_t kind)
 {
     runReportingErrors(palette_, [&] {
-        showInPreview(furnitureArtwork(kind, 1));
+        showInPreview(kind, 1);
         state_.FurnitureKind = static_cast<std::uint8_t>(kind);
         state_.FurnitureView = 1;
-        firstView_->setFocus(Qt::OtherFocusReason);
+        views_.front()->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -87,7 +93,7 @@ void RotationSelector::chooseView(int view)
     runReportingErrors(palette_, [&] {
         state_.FurnitureView = static_cast<std::uint8_t>(view);
         if (state_.FurnitureKind < kFurnitureKinds.size())
-            showInPreview(furnitureArtwork(state_.FurnitureKind, view));
+            showInPreview(state_.FurnitureKind, view);
     });
 }
 
@@ -104,15 +110,21 @@ void RotationSelector::takeChosenView()
     });
 }
 
-void RotationSelector::showInPreview(const std::string& artworkName)
+void RotationSelector::showInPreview(std::size_t kind, int view)
 {
     Picture picture;
-    picture.LoadFromResourceName(artworkName);
+    picture.LoadFromResourceName(furnitureArtwork(kind, view));
     // The colour of the bottom-left pixel (the key blue of every furniture
     // view) is left out, so the group's white shows through it.
     picture.Transparent = true;
     picture.TransparentMode = TransparencyKind::tmAuto;
     preview_->setPixmap(QPixmap::fromImage(pictureImage(picture, SeeThrough::PictureKey)));
+    // What the preview shows, and which view button chose it, for screen
+    // readers: the group's title alone says nothing of it.
+    preview_->setAccessibleName(
+        QStringLiteral("%1, Sicht %2").arg(QString::fromUtf8(kFurnitureKinds[kind].place.name)).arg(view));
+    for (int button = 1; button <= kFurnitureViews; ++button)
+        views_[static_cast<std::size_t>(button - 1)]->setChosen(button == view);
 }
 
 }  // namespace torvanel

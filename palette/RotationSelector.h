@@ -1,17 +1,19 @@
 #pragma once
 
 #include "EditorState.h"
+#include "FurnitureKinds.h"
 
 #include <QObject>
 
+#include <array>
 #include <cstddef>
-#include <string>
 
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace torvanel {
+
+class ChoiceButton;
 
 // The furniture rotation selector: a piece chosen in "Auswahl" is previewed
 // in "Drehen" in any of its four views; "Okay" takes the previewed view as
@@ -28,12 +30,14 @@ private:
     void choosePiece(std::size_t kind);
     void chooseView(int view);
     void takeChosenView();
-    void showInPreview(const std::string& artworkName);
+    // Shows the kind's view in the preview, names the preview by them and
+    // tells the view's button as the chosen one.
+    void showInPreview(std::size_t kind, int view);
 
     EditorState& state_;
     QWidget* palette_;
     QLabel* preview_;
-    QPushButton* firstView_ = nullptr;
+    std::array<ChoiceButton*, kFurnitureViews> views_{};
 };
 
 }  // namespace torvanel

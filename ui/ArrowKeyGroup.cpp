@@ -50,13 +50,16 @@ ArrowKeyGroup& ArrowKeyGroup::in(QWidget* container)
 void ArrowKeyGroup::add(QAbstractButton* button)
 {
     buttons_.push_back(button);
-    button->setFocusPolicy(buttons_.size() == 1 ? Qt::TabFocus : Qt::NoFocus);
+    if (!eachTabStop_)
+        button->setFocusPolicy(buttons_.size() == 1 ? Qt::TabFocus : Qt::NoFocus);
     button->installEventFilter(this);
     connect(button, &QObject::destroyed, this, [this, button] { std::erase(buttons_, button); });
 }
 
 void ArrowKeyGroup::makeTabStop(const QAbstractButton* button)
 {
+    if (eachTabStop_)
+        return;
     for (QAbstractButton* b : buttons_)
         b->setFocusPolicy(b == button ? Qt::TabFocus : Qt::NoFocus);
 }

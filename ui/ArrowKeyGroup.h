@@ -22,6 +22,9 @@ public:
     static ArrowKeyGroup& in(QWidget* container);
 
     void add(QAbstractButton* button);
+    // Each button stays a stop of the Tab key of its own, as the rotation
+    // selector's view buttons are; the arrows work as in any group.
+    void keepEachTabStop() { eachTabStop_ = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +35,7 @@ private:
     QAbstractButton* neighbour(const QAbstractButton* from, int key) const;
 
     std::vector<QAbstractButton*> buttons_;
+    bool eachTabStop_ = false;
 };
 
 }  // namespace torvanel

@@ -29,6 +29,21 @@ def require_tools():
         sys.exit(SKIP)
 
 
+def on_own_bus(tools):
+    """Runs the test again on a session bus of its own, which starts an
+    accessibility bus of its own when asked: returns the exit code that the
+    run there ended with, or None inside that run. Without `tools` or
+    dbus-run-session the test reports itself skipped."""
+    if os.environ.get("TORVANEL_OWN_BUS") == "1":
+        return None
+    missing = [t for t in ("dbus-run-session", *tools) if shutil.which(t) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    return subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv],
+                           env=dict(os.environ, TORVANEL_OWN_BUS="1"))
+
+
 def wait_for(what, condition, timeout=60.0, interval=0.05):
     deadline = time.monotonic() + timeout
     while True:

@@ -5,6 +5,7 @@
 
 #include "ExpectedPieces.h"
 #include "FrameFixture.h"
+#include "OverlayWindow.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -71,6 +72,15 @@ const Walk kWalks[] = {
       press(Qt::Key_Tab, "Button1"), press(Qt::Key_Tab, "Button2"), press(Qt::Key_Tab, "Button3"),
       press(Qt::Key_Tab, "Button4"), press(Qt::Key_Tab, "BitBtn1"), press(Qt::Key_Tab, kTabStrip),
       shifted(Qt::Key_Tab, "BitBtn1"), press(Qt::Key_Backtab, "Button4")}},
+    {"the arrows on the view buttons follow their 2 x 2 layout and stop at its edge; Tab keeps its order",
+     0,
+     0,
+     {press(Qt::Key_F6, "ToolButton1"), press(Qt::Key_F6, kTabStrip), press(Qt::Key_Tab, "Image1"),
+      press(Qt::Key_Tab, "Button1"), press(Qt::Key_Down, "Button3"), press(Qt::Key_Right, "Button4"),
+      press(Qt::Key_Up, "Button2"), press(Qt::Key_Left, "Button1"), press(Qt::Key_Up, "Button1"),
+      press(Qt::Key_Left, "Button1"), press(Qt::Key_Right, "Button2"), press(Qt::Key_Down, "Button4"),
+      press(Qt::Key_Down, "Button4"), press(Qt::Key_Left, "Button3"), press(Qt::Key_Tab, "Button4"),
+      press(Qt::Key_Tab, "BitBtn1"), shifted(Qt::Key_Tab, "Button4"), shifted(Qt::Key_Tab, "Button3")}},
     {"Tab goes round \"Sonstiges\" one group at a time",
      0,
      1,
@@ -208,6 +218,92 @@ TEST_F(Keyboard, ScreenReadersSayEachToolButtonsHint)
         EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(row.hint)) << row.name;
         EXPECT_EQ(spoken->text(QAccessible::Description), QString::fromUtf8(row.hint)) << row.name;
     }
+}
+
+// What a screen reader is told each part of the frame is: Qt would tell the
+// bare tool bar, the overlay window and a map window's frame as fillers and
+// the separator as a frame.
+TEST_F(Keyboard, ScreenReadersMeetEachPartOfTheFrameByItsRole)
+{
+    MapWindow* map = newMap();
+    OverlayWindow overlay(frame.get(), state, nullptr);
+    const struct {
+        QWidget* widget;
+        QAccessible::Role role;
+        QString name;
+    } kParts[] = {
+        {frame->findChild<QWidget*>(QStringLiteral("ToolBar1")), QAccessible::ToolBar, QString()},
+        {frame->findChild<QWidget*>(QStringLiteral("ToolButton9")), QAccessible::Separator, QString()},
+        {&overlay, QAccessible::Window, QStringLiteral("Eigenes Overlay")},
+        {map, QAccessible::Window, QStringLiteral("New*")},
+    };
+    for (const auto& part : kParts) {
+        ASSERT_NE(part.widget, nullptr);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(part.widget);
+        ASSERT_NE(told, nullptr) << part.widget->objectName().toStdString();
+        EXPECT_EQ(told->role(), part.role) << part.widget->objectName().toStdString();
+        EXPECT_EQ(told->text(QAccessible::Name), part.name) << part.widget->objectName().toStdString();
+    }
+}
+
+// Tab and Shift+Tab on the map, the one stop of its window, leave the focus
+// where it is: through the window and back, a screen reader would hear the
+// window last and stay there. The window is never told as focused while its
+// map is.
+TEST_F(Keyboard, TabOnTheMapKeepsTheFocusThereAndOnlyTheMapIsFocused)
+{
+    ASSERT_NO_FATAL_FAILURE(showActive(*frame));
+    MapWindow* map = newMap();
+    QWidget* canvas = map->findChild<QWidget*>(QStringLiteral("MapCanvas"));
+    ASSERT_NE(canvas, nullptr);
+    canvas->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->hasFocus(); }));
+    int moves = 0;
+    const auto counting = QObject::connect(qApp, &QApplication::focusChanged, [&] { ++moves; });
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier})
+        QTest::keyClick(canvas, Qt::Key_Tab, modifiers);
+    QCoreApplication::processEvents();
+    QObject::disconnect(counting);
+    EXPECT_EQ(moves, 0);
+    EXPECT_TRUE(canvas->hasFocus());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(map)->state().focused);
+}
+
+// The palette's tab strip: the current page's tab is told as selected, and
+// as focused only while the strip has the keyboard focus.
+TEST_F(Keyboard, ScreenReadersHearTheCurrentPageAsSelectedAndFocusedOnlyWithTheFocus)
+{
+    ASSERT_NO_FATAL_FAILURE(showActive(*frame));
+    auto* pages = frame->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(pages->tabBar());
+    ASSERT_EQ(strip->role(), QAccessible::PageTabList);
+    const QStringList names{QStringLiteral("Möbel"), QStringLiteral("Sonstiges"), QStringLiteral("Expansion 1"),
+                            QStringLiteral("Expansion 2")};
+    const auto told = [&](int tab) {
+        QAccessibleInterface* child = strip->child(tab);
+        EXPECT_EQ(child->role(), QAccessible::PageTab);
+        EXPECT_EQ(child->text(QAccessible::Name), names[tab]);
+        EXPECT_EQ(strip->indexOfChild(child), tab);
+        return child->state();
+    };
+    const auto check = [&](int current, bool focused, const char* where) {
+        for (int tab = 0; tab < names.size(); ++tab) {
+            const QAccessible::State heard = told(tab);
+            EXPECT_EQ(heard.selected, tab == current) << where << ", tab " << tab;
+            EXPECT_EQ(heard.focused, focused && tab == current) << where << ", tab " << tab;
+        }
+        EXPECT_FALSE(strip->state().focused) << where;
+    };
+    QWidget* elsewhere = frame->findChild<QWidget*>(QStringLiteral("ToolButton1"));
+    elsewhere->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return elsewhere->hasFocus(); }));
+    check(0, false, "the focus on a tool button");
+    pages->setCurrentIndex(2);
+    check(2, false, "another page, the focus on a tool button");
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages->tabBar()->hasFocus(); }));
+    check(2, true, "the focus on the strip");
+    EXPECT_EQ(strip->focusChild(), strip->child(2));
 }
 
 // Contrast of two colours as the eye sees it; 3 to 1 is what an outline

@@ -221,6 +221,39 @@ TEST(RotationSelector, Sequences)
     }
 }
 
+// A screen reader hears what the preview shows, by the piece's German name
+// and the view, and the view buttons as a choice of one, the chosen checked.
+TEST(RotationSelector, ScreenReadersHearThePreviewAndTheChosenView)
+{
+    SelectorWindow w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    const struct {
+        const char* click;  // nothing at start
+        const char* preview;
+        int checked;
+    } kSteps[] = {
+        {nullptr, "Altar, Sicht 1", 1},       {"Image11", "Sarkophag, Sicht 1", 1},
+        {"Button3", "Sarkophag, Sicht 3", 3}, {"Button2", "Sarkophag, Sicht 2", 2},
+        {"Image13", "Thron, Sicht 1", 1},     {"Button4", "Thron, Sicht 4", 4},
+        {"BitBtn1", "Thron, Sicht 4", 4},
+    };
+    for (const auto& step : kSteps) {
+        const std::string where = step.click ? std::string("after ") + step.click : "at start";
+        if (step.click)
+            w.run(click(step.click));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w.find("Image9"))->text(QAccessible::Name),
+                  QString::fromUtf8(step.preview))
+            << where;
+        for (int view = 1; view <= 4; ++view) {
+            const std::string name = "Button" + std::to_string(view);
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.find(name.c_str()));
+            EXPECT_EQ(button->role(), QAccessible::RadioButton) << where;
+            EXPECT_TRUE(button->state().checkable) << where;
+            EXPECT_EQ(button->state().checked, view == step.checked) << where << ", view " << view;
+        }
+    }
+}
+
 TEST(RotationSelector, ControlsOfDrehen)
 {
     testing::PaletteHost host;

@@ -41,6 +41,9 @@ TEST_PACKAGES=(clang-format-19 libgtest-dev libgmock-dev libbenchmark-dev imagem
                # the layout tests run under a platform theme with a face, colours and
                # a style of its own, as desktops set them
                qt6ct
+               # a screen reader hears a map being made: Orca on the accessibility bus,
+               # on a message bus the test starts for itself
+               orca at-spi2-core python3-pyatspi dbus-daemon
                # the package test checks the desktop entry, the metainfo, the manual page and,
                # with Debian's own checker, the whole package
                desktop-file-utils appstream man-db lintian)
