@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace torvanel {
@@ -174,8 +175,41 @@ void MapCanvas::keyPressEvent(QKeyEvent* event)
     placeMark();
 }
 
+std::optional<Square> MapCanvas::jumpTarget(const QKeyEvent& event) const
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool control = modifiers == Qt::ControlModifier;
+    if (modifiers != Qt::NoModifier && !control)
+        return std::nullopt;
+    const Square at = cursor_.square();
+    const Square last = cursor_.lastSquare();
+    // A page is as many whole rows as the window shows, at least one: the
+    // canvas is shown through its parent, the scroll area's viewport.
+    const int shown = parentWidget() ? std::min(parentWidget()->height(), height()) : height();
+    const int page = std::max(1, shown / BoardGeometry::kPitch);
+    switch (event.key()) {
+    case Qt::Key_Home: return control ? Square{0, 0} : Square{0, at.row};
+    case Qt::Key_End: return control ? last : Square{last.column, at.row};
+    case Qt::Key_PageUp: return control ? std::nullopt : std::optional(Square{at.column, std::max(0, at.row - page)});
+    case Qt::Key_PageDown:
+        return control ? std::nullopt : std::optional(Square{at.column, std::min(last.row, at.row + page)});
+    default: return std::nullopt;
+    }
+}
+
 bool MapCanvas::handleKey(const QKeyEvent& event)
 {
+    // Home and End to the row's ends, with Ctrl to the board's corners;
+    // PageUp and PageDown by the rows the window shows. The window keeps
+    // the cursor in sight, as after an arrow, where the scroll area would
+    // scroll away from it.
+    if (const std::optional<Square> target = jumpTarget(event)) {
+        if (cursor_.lastSquare().column >= 0 && cursor_.placeOn(*target)) {
+            cursorMoved();
+            tellSquare();
+        }
+        return true;
+    }
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
         return false;

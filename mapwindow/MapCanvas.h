@@ -7,14 +7,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace torvanel {
 
 class KeyCursorMark;
 
 // The surface that carries a map window's layers, and the map at the
 // keyboard. It takes the focus; the arrow keys move a square cursor over
-// the squares of the area that takes presses (Shift with an arrow moves its
-// pixel by one, for a fill that must start elsewhere in the square), and
+// the squares of the area that takes presses (Home, End and the Page keys
+// jump along them; Shift with an arrow moves its pixel by one, for a fill
+// that must start elsewhere in the square), and
 // Space or Enter presses there. The canvas only says so: the window treats
 // a move as pointer movement to the cursor's pixel and a key press as a
 // pointer press there. Every other key, Escape, F6, Tab and Ctrl+Tab
@@ -63,6 +66,9 @@ protected:
 private:
     // Arrows and Space or Enter; false for every key left to others.
     bool handleKey(const QKeyEvent& event);
+    // Where Home, End, PageUp or PageDown (Ctrl+Home, Ctrl+End) go from the
+    // cursor; nothing for any other key.
+    std::optional<Square> jumpTarget(const QKeyEvent& event) const;
     void cursorMoved();
     void placeMark();
     void tellSquare();

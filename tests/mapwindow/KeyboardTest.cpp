@@ -83,6 +83,44 @@ TEST_F(MapAtTheKeyboard, ArrowsWalkTheBoardsSquaresAndStopAtItsEdges)
     EXPECT_FALSE(map->editState().Modified) << "walking edits nothing";
 }
 
+// Home and End go to the row's ends, Ctrl with them to the board's first
+// and last squares (the border strips' corner); PageUp and PageDown move
+// by the rows the window shows and keep the cursor in sight.
+TEST_F(MapAtTheKeyboard, HomeEndAndPageKeysJumpAndKeepTheCursorInSight)
+{
+    MapWindow* map = focusedMap();
+    MapCanvas* canvas = map->canvas();
+    const QWidget* viewport = map->findChild<QScrollArea*>()->viewport();
+    const int page = viewport->height() / 32;
+    ASSERT_GE(page, 2) << "the window shows a few rows";
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Square from, to;
+    } kJumps[] = {
+        {Qt::Key_Home, {}, {5, 4}, {0, 4}},
+        {Qt::Key_End, {}, {5, 4}, {26, 4}},
+        {Qt::Key_Home, Qt::ControlModifier, {5, 4}, {0, 0}},
+        {Qt::Key_End, Qt::ControlModifier, {5, 4}, {26, 19}},
+        {Qt::Key_PageDown, {}, {5, 1}, {5, 1 + page}},
+        {Qt::Key_PageDown, {}, {5, 18}, {5, 19}},
+        {Qt::Key_PageUp, {}, {5, 1 + page}, {5, 1}},
+        {Qt::Key_PageUp, {}, {5, 1}, {5, 0}},
+    };
+    for (const auto& jump : kJumps) {
+        walkTo(map, jump.from.column, jump.from.row);
+        ASSERT_EQ(canvas->keyCursor().square(), jump.from);
+        QTest::keyClick(canvas, jump.key, jump.modifiers);
+        EXPECT_EQ(canvas->keyCursor().square(), jump.to)
+            << QKeySequence(jump.key | jump.modifiers).toString().toStdString() << " from " << jump.from.column << ", "
+            << jump.from.row;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QRect(canvas->mapFrom(viewport, QPoint()), viewport->size()).contains(canvas->markArea());
+        })) << "the cursor's square in sight";
+    }
+    EXPECT_FALSE(map->editState().Modified);
+}
+
 // The preview after a key is the preview after the pointer's movement to
 // the key pixel, in every mode, by the same rule of the last square.
 TEST_F(MapAtTheKeyboard, PreviewAfterAKeyIsThePointersAtTheSquaresCentre)
