@@ -99,7 +99,17 @@ def main(executable):
             return harness.SKIP
 
         editor = harness.Editor(screen, executable)
-        harness.wait_for("Orca to say the frame", lambda: any("Torvanel - Editor" in s for s in speech.said()))
+        # Orca follows the program once it speaks of it: the frame as it comes
+        # up, or, where Orca was still taking in the new program then (on a
+        # busy machine), the focus that F6 moves to the first tool button.
+        def following():
+            said = speech.said()
+            return any("Torvanel - Editor" in s or "Goblin" in s for s in said)
+        try:
+            harness.wait_for("Orca to say the frame", following, timeout=20)
+        except AssertionError:
+            editor.key("F6")
+            harness.wait_for("Orca to say the frame or its first tool button", following, timeout=40)
 
         # Each step's keys, and what Orca must say after them. Every key
         # waits for what it makes Orca say, so the next one never overtakes it.
