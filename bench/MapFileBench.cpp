@@ -11,7 +11,6 @@
 #include "MapFileDialogs.h"
 #include "MapWindow.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -112,13 +111,3 @@ void SaveBlankMapWindow(benchmark::State& state)
 BENCHMARK(SaveBlankMapWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

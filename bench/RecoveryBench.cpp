@@ -11,7 +11,6 @@
 #include "Paired.h"
 #include "RecoveryStore.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -100,13 +99,3 @@ void RecoveryWrite8192_vs_SafeWrite(benchmark::State& state)
 BENCHMARK(RecoveryWrite8192_vs_SafeWrite)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

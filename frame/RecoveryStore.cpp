@@ -113,7 +113,7 @@ RecoveryStore::~RecoveryStore()
 
 QString RecoveryStore::defaultFolder()
 {
-    // The base directory specification: a relative value is to be ignored.
+    // As the desktop's folder rules have it, a relative value counts as unset.
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
